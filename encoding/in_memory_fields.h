@@ -1,0 +1,30 @@
+// The four field texts held in memory: the coder's fields for tests, benchmarks and fuzzing, where no
+// window exists.
+#pragma once
+
+#include "coder_fields.h"
+
+#include <string>
+#include <string_view>
+
+namespace tavrin {
+
+class InMemoryFields final : public CoderFields {
+public:
+    InMemoryFields() = default;
+    explicit InMemoryFields(std::u16string input) : text1Value(std::move(input)) {}
+
+    std::u16string_view text1() const override { return text1Value; }
+    std::u16string_view text3() const override { return text3Value; }
+    void setText2(std::u16string_view text) override { text2Value = text; }
+    void setText3(std::u16string_view text) override { text3Value = text; }
+    void setText4(std::u16string_view text) override { text4Value = text; }
+    void appendToText3(std::u16string_view text) override { text3Value += text; }
+
+    std::u16string text1Value;
+    std::u16string text2Value;
+    std::u16string text3Value;
+    std::u16string text4Value;
+};
+
+} // namespace tavrin
