@@ -1,0 +1,34 @@
+// Form1, the program's only window: an input field, the "Coder" button and three read-only result fields.
+//
+// How the window and the core meet: the window owns the coder's state and, on each click of Command1,
+// hands the core a buffered view of its four fields (LineEditFields), runs the command, then shows the
+// texts. The core decides every text; the window only lays out, paints and reports an overflow.
+#pragma once
+
+#include "coder_state.h"
+#include "overflow_report.h"
+
+#include <QWidget>
+
+class QLineEdit;
+class QPushButton;
+
+class Form1 final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Form1(tavrin::OverflowReport reportOverflow = tavrin::showOverflowMessage, QWidget* parent = nullptr);
+
+private:
+    void command1Click();
+
+    // The controls, in tab order; owned by this window through Qt's parent tree.
+    QLineEdit* Text1;
+    QPushButton* Command1;
+    QLineEdit* Text2;
+    QLineEdit* Text3;
+    QLineEdit* Text4;
+
+    tavrin::CoderState m_coderState;
+    tavrin::OverflowReport m_reportOverflow;
+};

@@ -1,0 +1,39 @@
+// The coder's fields on the window's four line edits, buffered for one click.
+//
+// The command writes each result text many times (Text3 once per letter); a QLineEdit re-lays-out its
+// whole text on every setText, so the texts are collected here and put on the widgets once, by show().
+#pragma once
+
+#include "coder_fields.h"
+
+#include <QString>
+
+class QLineEdit;
+
+namespace tavrin {
+
+class LineEditFields final : public CoderFields {
+public:
+    LineEditFields(const QLineEdit& text1, QLineEdit& text2, QLineEdit& text3, QLineEdit& text4);
+
+    std::u16string_view text1() const override;
+    std::u16string_view text3() const override;
+    void setText2(std::u16string_view text) override;
+    void setText3(std::u16string_view text) override;
+    void setText4(std::u16string_view text) override;
+    void appendToText3(std::u16string_view text) override;
+
+    // Puts what the command wrote on the widgets; after an overflow, that is what it wrote before it.
+    void show();
+
+private:
+    const QString m_input;
+    QLineEdit& m_text2;
+    QLineEdit& m_text3;
+    QLineEdit& m_text4;
+    QString m_text2Buffer;
+    QString m_text3Buffer;
+    QString m_text4Buffer;
+};
+
+} // namespace tavrin

@@ -1,0 +1,15 @@
+// How the window tells the user that a length or a sum went past what a 16-bit integer holds.
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+namespace tavrin {
+
+using OverflowReport = std::function<void(QWidget& window)>;
+
+// A modal error box over the window, naming the error; the program goes on once it is dismissed.
+void showOverflowMessage(QWidget& window);
+
+} // namespace tavrin

@@ -1,0 +1,289 @@
+#include "form1.h"
+#include "window_probe.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStyleFactory>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using namespace tavrin::testing;
+
+class Form1Test final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startsEmptyWithFocusInTheInput();
+    void hasAFixedToolFrameWithACloseBoxOnly();
+    void controlsSitOnTheTwipGrid_data();
+    void controlsSitOnTheTwipGrid();
+    void tabVisitsEveryControlInOrder();
+    void onlyTheInputTakesTyping();
+    void enterInTheInputDoesNotRunTheCommand();
+    void clickShowsTheResults_data();
+    void clickShowsTheResults();
+    void spaceOnTheButtonRunsTheCommand();
+    void overflowIsReportedAndKeepsWhatWasWritten_data();
+    void overflowIsReportedAndKeepsWhatWasWritten();
+    void coloursHoldUnderEveryStyle_data();
+    void coloursHoldUnderEveryStyle();
+    void resultsFitInsideTheSumFields_data();
+    void resultsFitInsideTheSumFields();
+    void iconIsFortyEightSquareInAtMost256Colours();
+    // Runs the application's event loop to its end, so it comes last.
+    void closingTheWindowEndsTheProgram();
+
+private:
+    std::unique_ptr<Form1> makeShownForm();
+
+    std::unique_ptr<Form1> m_form;
+    int m_overflowReports = 0;
+};
+
+std::unique_ptr<Form1> Form1Test::makeShownForm()
+{
+    auto form = std::make_unique<Form1>([this](QWidget&) { ++m_overflowReports; });
+    form->show();
+    if (!QTest::qWaitForWindowActive(form.get()))
+        qWarning("the window did not become active");
+    return form;
+}
+
+void Form1Test::init()
+{
+    m_overflowReports = 0;
+    m_form = makeShownForm();
+}
+
+void Form1Test::cleanup()
+{
+    m_form.reset();
+}
+
+void Form1Test::startsEmptyWithFocusInTheInput()
+{
+    for (const char* name : {"Text1", "Text2", "Text3", "Text4"})
+        QVERIFY2(field(*m_form, name).text().isEmpty(), name);
+    QCOMPARE(QApplication::focusWidget(), &field(*m_form, "Text1"));
+}
+
+void Form1Test::hasAFixedToolFrameWithACloseBoxOnly()
+{
+    QCOMPARE(m_form->windowTitle(), QStringLiteral(" Tavrin A=1"));
+    QCOMPARE(m_form->size(), QSize(298, 61));
+    QCOMPARE(m_form->minimumSize(), m_form->maximumSize());
+    const Qt::WindowFlags flags = m_form->windowFlags();
+    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool);
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(m_form->testAttribute(Qt::WA_QuitOnClose));
+}
+
+void Form1Test::controlsSitOnTheTwipGrid_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::newRow("Text1") << "Text1" << QRect(4, 4, 185, 24);
+    QTest::newRow("Command1") << "Command1" << QRect(194, 18, 37, 25);
+    QTest::newRow("Text2") << "Text2" << QRect(236, 4, 59, 25);
+    QTest::newRow("Text3") << "Text3" << QRect(4, 34, 185, 23);
+    QTest::newRow("Text4") << "Text4" << QRect(236, 32, 59, 25);
+}
+
+void Form1Test::controlsSitOnTheTwipGrid()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    auto* control = m_form->findChild<QWidget*>(name);
+    QVERIFY(control);
+    QCOMPARE(control->geometry(), geometry);
+}
+
+void Form1Test::tabVisitsEveryControlInOrder()
+{
+    const QList<QWidget*> chain = {&field(*m_form, "Text1"), &coderButton(*m_form), &field(*m_form, "Text2"),
+        &field(*m_form, "Text3"), &field(*m_form, "Text4"), &field(*m_form, "Text1")};
+    for (qsizetype step = 1; step < chain.size(); ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), chain[step]);
+    }
+}
+
+void Form1Test::onlyTheInputTakesTyping()
+{
+    for (const char* name : {"Text1", "Text2", "Text3", "Text4"}) {
+        QLineEdit& target = field(*m_form, name);
+        target.setFocus();
+        QTest::keyClicks(&target, "abc");
+        QCOMPARE(target.text(), target.objectName() == "Text1" ? QStringLiteral("abc") : QString());
+    }
+}
+
+void Form1Test::enterInTheInputDoesNotRunTheCommand()
+{
+    QLineEdit& input = field(*m_form, "Text1");
+    QTest::keyClicks(&input, "abc");
+    QTest::keyClick(&input, Qt::Key_Return);
+    QTest::keyClick(&input, Qt::Key_Enter);
+    QVERIFY(field(*m_form, "Text2").text().isEmpty());
+    QTest::mouseClick(&coderButton(*m_form), Qt::LeftButton);
+    QCOMPARE(field(*m_form, "Text2").text(), QStringLiteral("6"));
+}
+
+void Form1Test::clickShowsTheResults_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("sum");
+    QTest::addColumn<QString>("encoded");
+    QTest::addColumn<QString>("encodedSum");
+    QTest::newRow("empty") << "" << "0" << "" << "0";
+    QTest::newRow("mixed case") << "AbCz" << "32" << "NOPM" << "58";
+    QTest::newRow("two words") << "Hello World" << "Erreur" << "" << "";
+    QTest::newRow("non-Latin-1 letter") << QStringLiteral("\u0141odz") << "Erreur" << "" << "";
+    QTest::newRow("surrogate pair") << QStringLiteral("a\U0001F600") << "Erreur" << "" << "";
+}
+
+void Form1Test::clickShowsTheResults()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, sum);
+    QFETCH(QString, encoded);
+    QFETCH(QString, encodedSum);
+    // An earlier result must not show through.
+    typeAndClick(*m_form, QStringLiteral("Hello"));
+    typeAndClick(*m_form, input);
+    QCOMPARE(field(*m_form, "Text1").text(), input);
+    QCOMPARE(field(*m_form, "Text2").text(), sum);
+    QCOMPARE(field(*m_form, "Text3").text(), encoded);
+    QCOMPARE(field(*m_form, "Text4").text(), encodedSum);
+    QCOMPARE(m_overflowReports, 0);
+}
+
+void Form1Test::spaceOnTheButtonRunsTheCommand()
+{
+    field(*m_form, "Text1").setText(QStringLiteral("abc"));
+    coderButton(*m_form).setFocus();
+    QTest::keyClick(&coderButton(*m_form), Qt::Key_Space);
+    QCOMPARE(field(*m_form, "Text3").text(), QStringLiteral("NOP"));
+}
+
+void Form1Test::overflowIsReportedAndKeepsWhatWasWritten_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("sum");
+    QTest::addColumn<QString>("encoded");
+    QTest::newRow("sum while validating") << QString(1261, u'Z') << "" << "";
+    QTest::newRow("checksum") << QString(2341, u'A') << "2341" << QString(2341, u'N');
+    QTest::newRow("longest input") << QString(32767, u'A') << "32767" << QString(32767, u'N');
+    QTest::newRow("length") << QString(32768, u'A') << "" << "";
+}
+
+void Form1Test::overflowIsReportedAndKeepsWhatWasWritten()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, sum);
+    QFETCH(QString, encoded);
+    typeAndClick(*m_form, input);
+    QCOMPARE(m_overflowReports, 1);
+    QCOMPARE(field(*m_form, "Text1").text().size(), input.size());
+    QCOMPARE(field(*m_form, "Text2").text(), sum);
+    QCOMPARE(field(*m_form, "Text3").text(), encoded);
+    QVERIFY(field(*m_form, "Text4").text().isEmpty());
+
+    typeAndClick(*m_form, QStringLiteral("abc"));
+    QCOMPARE(m_overflowReports, 1);
+    QCOMPARE(field(*m_form, "Text2").text(), QStringLiteral("6"));
+    QCOMPARE(field(*m_form, "Text3").text(), QStringLiteral("NOP"));
+    QCOMPARE(field(*m_form, "Text4").text(), QStringLiteral("45"));
+}
+
+void Form1Test::coloursHoldUnderEveryStyle_data()
+{
+    QTest::addColumn<QString>("style");
+    for (const QString& style : QStyleFactory::keys())
+        QTest::newRow(qPrintable(style)) << style;
+}
+
+void Form1Test::coloursHoldUnderEveryStyle()
+{
+    QFETCH(QString, style);
+    QApplication::setStyle(style);
+    m_form = makeShownForm();
+    typeAndClick(*m_form, QStringLiteral("a"));
+    const QImage image = renderedImage(*m_form);
+
+    const QColor windowBlue(0, 0, 128);
+    const QColor fieldCyan(0, 192, 192);
+    const QColor buttonViolet(128, 128, 255);
+    QCOMPARE(image.pixelColor(1, 1), windowBlue);
+    QCOMPARE(image.pixelColor(297, 60), windowBlue);
+    QCOMPARE(image.pixelColor(191, 30), windowBlue);
+    // Right-hand ends of the fields, clear of their left-aligned text.
+    for (const char* name : {"Text1", "Text2", "Text3", "Text4"}) {
+        const QRect area = field(*m_form, name).geometry();
+        QCOMPARE(image.pixelColor(area.right() - 4, area.center().y()), fieldCyan);
+    }
+    const QRect button = coderButton(*m_form).geometry();
+    QCOMPARE(image.pixelColor(button.left() + 4, button.top() + 4), buttonViolet);
+    QCOMPARE(image.pixelColor(button.right() - 4, button.bottom() - 4), buttonViolet);
+}
+
+void Form1Test::resultsFitInsideTheSumFields_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Erreur in Text2") << "Text2" << "Erreur";
+    QTest::newRow("largest sum in Text2") << "Text2" << "32767";
+    QTest::newRow("largest sum in Text4") << "Text4" << "32767";
+}
+
+void Form1Test::resultsFitInsideTheSumFields()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QLineEdit& target = field(*m_form, qPrintable(name));
+    const QImage blank = renderedImage(target);
+    target.setText(text);
+    const QImage written = renderedImage(target);
+
+    // The text's ink is where the two renderings differ; clipped text would reach the field's border.
+    QRect ink;
+    for (int y = 0; y < blank.height(); ++y)
+        for (int x = 0; x < blank.width(); ++x)
+            if (blank.pixel(x, y) != written.pixel(x, y))
+                ink |= QRect(x, y, 1, 1);
+    QVERIFY(!ink.isEmpty());
+    const int border = 2;
+    const QRect inside = blank.rect().adjusted(border + 1, border, -border - 1, -border);
+    QVERIFY2(inside.contains(ink), qPrintable(QStringLiteral("ink %1,%2 %3x%4 in a %5x%6 field")
+                                                  .arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())
+                                                  .arg(blank.width()).arg(blank.height())));
+}
+
+void Form1Test::iconIsFortyEightSquareInAtMost256Colours()
+{
+    const QImage icon(QStringLiteral(":/icons/tavrin.xpm"));
+    QCOMPARE(icon.size(), QSize(48, 48));
+    QVERIFY(icon.colorCount() > 0 && icon.colorCount() <= 256);
+    QVERIFY(!m_form->windowIcon().isNull());
+}
+
+void Form1Test::closingTheWindowEndsTheProgram()
+{
+    QTimer::singleShot(0, m_form.get(), &QWidget::close);
+    // Should the window fail to end the event loop, this one ends it with a failing status.
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+    QCOMPARE(QApplication::exec(), 0);
+}
+
+QTEST_MAIN(Form1Test)
+#include "form1_test.moc"

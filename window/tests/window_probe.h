@@ -1,0 +1,23 @@
+// Reaching into a live Form1 the way a user or an accessibility tool would: by object name.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace tavrin::testing {
+
+QLineEdit& field(QWidget& window, const char* name);
+QPushButton& coderButton(QWidget& window);
+
+// Types the text into Text1 (replacing what is there) and clicks "Coder".
+void typeAndClick(QWidget& window, const QString& text);
+
+// The window as it is painted, in device pixels.
+QImage renderedImage(QWidget& widget);
+
+} // namespace tavrin::testing
