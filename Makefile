@@ -2,7 +2,7 @@
 WARNINGS_AS_ERRORS ?= OFF
 CONFIGURE = cmake --preset $(1) -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WARNINGS_AS_ERRORS)
 
-.PHONY: build run test asan-test release format clean
+.PHONY: build run test asan-test fuzz release format clean
 
 build:
 	$(call CONFIGURE,dev)
@@ -18,6 +18,15 @@ asan-test:
 	$(call CONFIGURE,asan)
 	cmake --build --preset asan
 	ctest --preset asan
+
+# Fuzzes the coder for FUZZ_SECONDS with the sanitized libFuzzer build, starting from the committed corpus;
+# new inputs go to a scratch folder, not into the repository.
+FUZZ_SECONDS ?= 60
+fuzz:
+	$(call CONFIGURE,asan)
+	cmake --build --preset asan --target coder_fuzzer
+	scratch=$$(mktemp -d) && build/asan/fuzz/coder_fuzzer -max_len=1024 -max_total_time=$(FUZZ_SECONDS) \
+		-print_final_stats=1 "$$scratch" fuzz/corpus; status=$$?; rm -rf "$$scratch"; exit $$status
 
 release:
 	$(call CONFIGURE,release)

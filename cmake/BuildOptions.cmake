@@ -11,6 +11,8 @@ target_compile_options(tavrin_build_options INTERFACE
 if(TAVRIN_SANITIZERS)
     list(JOIN TAVRIN_SANITIZERS "," sanitizer_list)
     target_compile_options(tavrin_build_options INTERFACE
-        -fsanitize=${sanitizer_list} -fno-omit-frame-pointer -fno-sanitize-recover=all)
+        -fsanitize=${sanitizer_list} -fno-omit-frame-pointer -fno-sanitize-recover=all
+        # Sanitized code at -O0 is too slow to fuzz or soak; -O1 keeps reports and stacks exact.
+        -O1)
     target_link_options(tavrin_build_options INTERFACE -fsanitize=${sanitizer_list})
 endif()

@@ -185,6 +185,7 @@ void Form1Test::overflowIsReportedAndKeepsWhatWasWritten_data()
     QTest::newRow("checksum") << QString(2341, u'A') << "2341" << QString(2341, u'N');
     QTest::newRow("longest input") << QString(32767, u'A') << "32767" << QString(32767, u'N');
     QTest::newRow("length") << QString(32768, u'A') << "" << "";
+    QTest::newRow("a million characters") << QString(1000000, u'a') << "" << "";
 }
 
 void Form1Test::overflowIsReportedAndKeepsWhatWasWritten()

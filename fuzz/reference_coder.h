@@ -1,0 +1,21 @@
+// An independent second formulation of what one click of "Coder" must show, for checking the real command
+// against: a plain ASCII table instead of range tests, a closed-form rotation, and 32-bit sums compared
+// with the 16-bit limit by hand. It shares no code with the command it checks.
+#pragma once
+
+#include <string>
+
+namespace tavrin::reference {
+
+struct ExpectedFields {
+    std::u16string text2;
+    std::u16string text3;
+    std::u16string text4;
+    bool overflowed = false;
+
+    friend bool operator==(const ExpectedFields&, const ExpectedFields&) = default;
+};
+
+ExpectedFields expectedAfterClick(const std::u16string& input);
+
+} // namespace tavrin::reference
