@@ -2,14 +2,17 @@
 WARNINGS_AS_ERRORS ?= OFF
 CONFIGURE = cmake --preset $(1) -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WARNINGS_AS_ERRORS)
 
-.PHONY: build run test asan-test fuzz release format clean
+.PHONY: build run test asan-test fuzz bench package package-test format clean
 
 build:
 	$(call CONFIGURE,dev)
 	cmake --build --preset dev
 
-run: build
-	build/dev/window/tavrin
+# The program alone, optimised, without the test tools.
+run:
+	$(call CONFIGURE,release) -DBUILD_TESTING=OFF
+	cmake --build --preset release --target tavrin
+	build/release/window/tavrin
 
 test: build
 	ctest --preset dev
@@ -28,9 +31,21 @@ fuzz:
 	scratch=$$(mktemp -d) && build/asan/fuzz/coder_fuzzer -max_len=1024 -max_total_time=$(FUZZ_SECONDS) \
 		-print_final_stats=1 "$$scratch" fuzz/corpus; status=$$?; rm -rf "$$scratch"; exit $$status
 
-release:
-	$(call CONFIGURE,release)
+# The figures of docs/performance.md: the click benchmark, then startup and memory (needs Xvfb).
+bench:
+	$(call CONFIGURE,release) -DBUILD_TESTING=ON
 	cmake --build --preset release
+	build/release/bench/coder_benchmark
+	bench/startup build/release
+
+# A Debian package of the release build, then a check that it installs, starts and removes cleanly.
+package:
+	$(call CONFIGURE,release) -DBUILD_TESTING=OFF
+	cmake --build --preset release
+	cd build/release && cpack -G DEB
+
+package-test: package
+	packaging/check_deb_package.sh build/release/tavrin_*.deb
 
 format: build
 	cmake --build --preset dev --target format

@@ -39,6 +39,14 @@ QFont fieldFont()
     return font;
 }
 
+// Screen readers announce the name and, on request, the description; the designer's names mean nothing
+// to a listener.
+void describe(QWidget& control, const QString& name, const QString& description)
+{
+    control.setAccessibleName(name);
+    control.setAccessibleDescription(description);
+}
+
 QLineEdit* makeField(QWidget& window, const char* name, QRect geometry, bool readOnly)
 {
     auto* field = new QLineEdit(&window);
@@ -80,6 +88,12 @@ Form1::Form1(tavrin::OverflowReport reportOverflow, QWidget* parent)
     Text2 = makeField(*this, "Text2", rectFromTwips(3540, 60, 885, 375), true);
     Text3 = makeField(*this, "Text3", rectFromTwips(60, 510, 2775, 345), true);
     Text4 = makeField(*this, "Text4", rectFromTwips(3540, 480, 885, 375), true);
+
+    describe(*Text1, QStringLiteral("Word"), QStringLiteral("The word to code, in the letters A to Z and a to z"));
+    describe(*Command1, QStringLiteral("Coder"), QStringLiteral("Codes the word into the three result fields"));
+    describe(*Text2, QStringLiteral("Letter sum"), QStringLiteral("The word's letter sum, A=1 to Z=26, or Erreur if it holds anything but letters"));
+    describe(*Text3, QStringLiteral("Encoded word"), QStringLiteral("The word moved thirteen letters on (ROT13), in capitals"));
+    describe(*Text4, QStringLiteral("Encoded letter sum"), QStringLiteral("The letter sum of the encoded word"));
 
     setTabOrder(Text1, Command1);
     setTabOrder(Command1, Text2);

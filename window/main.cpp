@@ -5,6 +5,8 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    // Ties the window to its desktop entry (the Wayland app id), for the icon and name a desktop shows.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.tavrin.TavrinA1"));
     Form1 form1;
     form1.show();
     return QApplication::exec();

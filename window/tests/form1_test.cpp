@@ -1,6 +1,7 @@
 #include "form1.h"
 #include "window_probe.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QIcon>
 #include <QLineEdit>
@@ -13,6 +14,11 @@
 #include <memory>
 
 using namespace tavrin::testing;
+
+namespace {
+// The fields' inset border, as the window's style sheet draws it.
+constexpr int fieldBorderPixels = 2;
+}
 
 class Form1Test final : public QObject {
     Q_OBJECT
@@ -38,6 +44,8 @@ private slots:
     void resultsFitInsideTheSumFields_data();
     void resultsFitInsideTheSumFields();
     void iconIsFortyEightSquareInAtMost256Colours();
+    void assistiveTechnologyHearsWhatEachControlHolds_data();
+    void assistiveTechnologyHearsWhatEachControlHolds();
     // Runs the application's event loop to its end, so it comes last.
     void closingTheWindowEndsTheProgram();
 
@@ -251,23 +259,8 @@ void Form1Test::resultsFitInsideTheSumFields()
 {
     QFETCH(QString, name);
     QFETCH(QString, text);
-    QLineEdit& target = field(*m_form, qPrintable(name));
-    const QImage blank = renderedImage(target);
-    target.setText(text);
-    const QImage written = renderedImage(target);
-
-    // The text's ink is where the two renderings differ; clipped text would reach the field's border.
-    QRect ink;
-    for (int y = 0; y < blank.height(); ++y)
-        for (int x = 0; x < blank.width(); ++x)
-            if (blank.pixel(x, y) != written.pixel(x, y))
-                ink |= QRect(x, y, 1, 1);
-    QVERIFY(!ink.isEmpty());
-    const int border = 2;
-    const QRect inside = blank.rect().adjusted(border + 1, border, -border - 1, -border);
-    QVERIFY2(inside.contains(ink), qPrintable(QStringLiteral("ink %1,%2 %3x%4 in a %5x%6 field")
-                                                  .arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())
-                                                  .arg(blank.width()).arg(blank.height())));
+    QString where;
+    QVERIFY2(textFitsInside(field(*m_form, qPrintable(name)), text, fieldBorderPixels, where), qPrintable(where));
 }
 
 void Form1Test::iconIsFortyEightSquareInAtMost256Colours()
@@ -276,6 +269,30 @@ void Form1Test::iconIsFortyEightSquareInAtMost256Colours()
     QCOMPARE(icon.size(), QSize(48, 48));
     QVERIFY(icon.colorCount() > 0 && icon.colorCount() <= 256);
     QVERIFY(!m_form->windowIcon().isNull());
+}
+
+void Form1Test::assistiveTechnologyHearsWhatEachControlHolds_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("describedAs");
+    QTest::newRow("Text1") << "Text1" << "Word" << "word to code";
+    QTest::newRow("Command1") << "Command1" << "Coder" << "Codes the word";
+    QTest::newRow("Text2") << "Text2" << "Letter sum" << "letter sum";
+    QTest::newRow("Text3") << "Text3" << "Encoded word" << "ROT13";
+    QTest::newRow("Text4") << "Text4" << "Encoded letter sum" << "encoded word";
+}
+
+void Form1Test::assistiveTechnologyHearsWhatEachControlHolds()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    QFETCH(QString, describedAs);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(m_form->findChild<QWidget*>(control));
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+    QVERIFY2(accessible->text(QAccessible::Description).contains(describedAs),
+        qPrintable(accessible->text(QAccessible::Description)));
 }
 
 void Form1Test::closingTheWindowEndsTheProgram()

@@ -34,4 +34,24 @@ QImage renderedImage(QWidget& widget)
     return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+bool textFitsInside(QLineEdit& field, const QString& text, int borderPixels, QString& message)
+{
+    field.clear();
+    const QImage blank = renderedImage(field);
+    field.setText(text);
+    const QImage written = renderedImage(field);
+
+    // The text's ink is wherever the two renderings differ.
+    QRect ink;
+    for (int y = 0; y < blank.height(); ++y)
+        for (int x = 0; x < blank.width(); ++x)
+            if (blank.pixel(x, y) != written.pixel(x, y))
+                ink |= QRect(x, y, 1, 1);
+    const int border = qRound(borderPixels * field.devicePixelRatio());
+    const QRect inside = blank.rect().adjusted(border + 1, border, -border - 1, -border);
+    message = QStringLiteral("ink %1,%2 %3x%4 in a %5x%6 field")
+                  .arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height()).arg(blank.width()).arg(blank.height());
+    return !ink.isEmpty() && inside.contains(ink);
+}
+
 } // namespace tavrin::testing

@@ -1,0 +1,14 @@
+# A Debian package of the installed files. Library dependencies are worked out from the binary by
+# dpkg-shlibdeps; the two named here are loaded at run time and no binary names them: Qt's platform plugins,
+# without which no window opens, and the font whose metrics the fields are laid out for.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME tavrin)
+set(CPACK_PACKAGE_VENDOR "The Tavrin A=1 developers")
+set(CPACK_PACKAGE_CONTACT "The Tavrin A=1 developers <developers@tavrin.invalid>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2")
+include(CPack)

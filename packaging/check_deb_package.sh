@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs the Debian package, starts the installed program under a window manager, waits for its window,
+# closes it, and removes the package again. usage: check_deb_package.sh PACKAGE.deb
+set -euo pipefail
+package=$(realpath "$1")
+as_root=()
+((EUID == 0)) || as_root=(sudo)
+
+source "$(dirname "$0")/../window/tests/x_session.sh"
+remove_package() {
+    DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get remove -y -qq tavrin >/dev/null || true
+    end_x_session
+}
+trap remove_package EXIT
+
+echo "Depends: $(dpkg-deb -f "$package" Depends)"
+DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq "$package" >/dev/null
+installed=$(command -v tavrin)
+[[ "$installed" == /usr/bin/tavrin ]] || { echo "tavrin is not installed in /usr/bin"; exit 1; }
+[[ -f /usr/share/applications/org.tavrin.TavrinA1.desktop ]] || { echo "no desktop entry"; exit 1; }
+
+start_x_session
+export XDG_RUNTIME_DIR="$x_session_work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+"$installed" >"$x_session_work/program.log" 2>&1 &
+program_pid=$!
+x_session_pids+=("$program_pid")
+window=$(wait_for_window)
+[[ -n "$window" ]] || { echo "the installed program showed no window"; cat "$x_session_work/program.log"; exit 1; }
+close_and_expect_exit "$window" "$program_pid"
+echo "installed $(basename "$package"), started $installed, saw its window, closed it"

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Starts the real program natively on a headless Wayland compositor (weston) and watches the protocol:
+# it must connect, title its toplevel, answer the compositor's configure and show a buffer. A Wayland
+# compositor, not the client, closes toplevels, so the program is then ended with SIGTERM.
+set -euo pipefail
+program=$1
+
+runtime=$(mktemp -d)
+chmod 700 "$runtime"
+pids=()
+trap 'for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; rm -rf "$runtime"' EXIT
+export XDG_RUNTIME_DIR="$runtime"
+unset DISPLAY
+
+socket=tavrin-test
+weston --backend=headless-backend.so --socket="$socket" --idle-time=0 --no-config >"$runtime/weston.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do [[ -S "$runtime/$socket" ]] && break; sleep 0.1; done
+[[ -S "$runtime/$socket" ]] || { echo "weston did not start"; cat "$runtime/weston.log"; exit 1; }
+
+WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$program" 2>"$runtime/protocol.log" &
+program_pid=$!
+pids+=("$program_pid")
+
+# Shown: a buffer attached and committed after the surface's configure was acknowledged.
+shown() {
+    awk '/xdg_toplevel@[0-9]+\.set_title\(" Tavrin A=1"\)/ {titled = 1}
+         titled && /-> xdg_surface@[0-9]+\.ack_configure/ {configured = 1}
+         configured && /-> wl_surface@[0-9]+\.attach\(wl_buffer/ {attached = 1}
+         attached && /-> wl_surface@[0-9]+\.commit\(\)/ {found = 1}
+         END {exit !found}' "$runtime/protocol.log"
+}
+for _ in $(seq 100); do shown && break; kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+if ! shown; then
+    echo "the window did not show on Wayland"
+    grep -v '^\[' "$runtime/protocol.log" | head -20
+    exit 1
+fi
+
+kill -TERM "$program_pid"
+status=0
+wait "$program_pid" || status=$?
+[[ $status -eq 143 ]] || { echo "the program ended with status $status, not by the SIGTERM sent"; exit 1; }
+echo "connected to weston, titled ' Tavrin A=1', configured and showed a buffer; ended by SIGTERM"
