@@ -35,7 +35,7 @@ fuzz:
 bench:
 	$(call CONFIGURE,release) -DBUILD_TESTING=ON
 	cmake --build --preset release
-	build/release/bench/coder_benchmark
+	build/release/bench/coder_benchmark --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	bench/startup build/release
 
 # A Debian package of the release build, then a check that it installs, starts and removes cleanly.

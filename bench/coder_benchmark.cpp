@@ -2,7 +2,8 @@
 //
 // For each input length: the core command on in-memory fields; a full click on a real Form1 (offscreen),
 // from the click to the fields' texts set; and the floor, one linear scan of the input plus one setText of
-// each final text on the same fields. The run ends with a table of the ratios that matter.
+// each final text on the same fields. Both again with the repaint that shows the results. The run ends
+// with a table of the ratios that matter.
 #include "coder_command.h"
 #include "form1.h"
 #include "in_memory_fields.h"
@@ -52,51 +53,77 @@ void coreCommand(benchmark::State& state)
     countLetters(state);
 }
 
+// A shown Form1 with the input typed in; its controls are looked up once, outside the timed loops.
 struct WindowUnderTest {
     explicit WindowUnderTest(int length)
         : form([](QWidget&) {})
     {
         form.show();
-        form.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QString::fromStdU16String(inputOfLength(length)));
+        text1.setText(QString::fromStdU16String(inputOfLength(length)));
     }
     QLineEdit& field(const char* name) { return *form.findChild<QLineEdit*>(QString::fromLatin1(name)); }
 
     Form1 form;
+    QLineEdit& text1 = field("Text1");
+    QLineEdit& text2 = field("Text2");
+    QLineEdit& text3 = field("Text3");
+    QLineEdit& text4 = field("Text4");
+    QPushButton& button = *form.findChild<QPushButton*>(QStringLiteral("Command1"));
 };
 
 void fullClick(benchmark::State& state)
 {
     WindowUnderTest window(static_cast<int>(state.range(0)));
-    QPushButton& button = *window.form.findChild<QPushButton*>(QStringLiteral("Command1"));
     for (auto _ : state)
-        button.click();
+        window.button.click();
     countLetters(state);
 }
 
-// The least work that shows the same three texts: one pass that sums, encodes and sums again (stopping
-// where the real command overflows), then one setText per result field.
+// The same click followed by the repaint that shows its results, as the user waits for it.
+void fullClickShown(benchmark::State& state)
+{
+    WindowUnderTest window(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        window.button.click();
+        window.form.repaint();
+    }
+    countLetters(state);
+}
+
+// The least work that shows the same three texts on the same fields: one pass that sums, encodes and sums
+// again (valid for these inputs of capitals only), then one setText per result field.
+void showFloorResults(WindowUnderTest& window)
+{
+    const QString input = window.text1.text();
+    QString encoded(input.size(), Qt::Uninitialized);
+    int sum = 0;
+    int encodedSum = 0;
+    for (qsizetype at = 0; at < input.size(); ++at) {
+        const int value = input[at].unicode() & 0x1F;
+        const int rotated = value > 13 ? value - 13 : value + 13;
+        sum += value;
+        encodedSum += rotated;
+        encoded[at] = QChar(u'@' + rotated);
+    }
+    window.text2.setText(QString::number(sum));
+    window.text3.setText(encoded);
+    window.text4.setText(encodedSum > 32767 ? QString() : QString::number(encodedSum));
+}
+
 void floorClick(benchmark::State& state)
 {
     WindowUnderTest window(static_cast<int>(state.range(0)));
-    QLineEdit& text1 = window.field("Text1");
-    QLineEdit& text2 = window.field("Text2");
-    QLineEdit& text3 = window.field("Text3");
-    QLineEdit& text4 = window.field("Text4");
+    for (auto _ : state)
+        showFloorResults(window);
+    countLetters(state);
+}
+
+void floorClickShown(benchmark::State& state)
+{
+    WindowUnderTest window(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        const QString input = text1.text();
-        QString encoded(input.size(), Qt::Uninitialized);
-        int sum = 0;
-        int encodedSum = 0;
-        for (qsizetype at = 0; at < input.size(); ++at) {
-            const int value = (input[at].unicode() & 0x1F);
-            const int rotated = value > 13 ? value - 13 : value + 13;
-            sum += value;
-            encodedSum += rotated;
-            encoded[at] = QChar(u'@' + rotated);
-        }
-        text2.setText(QString::number(sum));
-        text3.setText(encoded);
-        text4.setText(encodedSum > 32767 ? QString() : QString::number(encodedSum));
+        showFloorResults(window);
+        window.form.repaint();
     }
     countLetters(state);
 }
@@ -110,6 +137,8 @@ void eachLength(benchmark::internal::Benchmark* benchmark)
 BENCHMARK(coreCommand)->Apply(eachLength);
 BENCHMARK(fullClick)->Apply(eachLength);
 BENCHMARK(floorClick)->Apply(eachLength);
+BENCHMARK(fullClickShown)->Apply(eachLength);
+BENCHMARK(floorClickShown)->Apply(eachLength);
 
 // Prints the usual console table, then the click-to-floor ratios and the core's per-letter growth.
 class RatioReporter final : public benchmark::ConsoleReporter {
@@ -117,20 +146,30 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+        // With repetitions, the median stands for the benchmark; a single run stands for itself.
+        for (const Run& run : runs) {
+            if (run.error_occurred)
+                continue;
+            if (run.run_type == Run::RT_Iteration && !m_realTime.contains(run.run_name.str()))
                 m_realTime[run.run_name.str()] = run.GetAdjustedRealTime();
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                m_realTime[run.run_name.str()] = run.GetAdjustedRealTime();
+        }
     }
 
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        std::printf("\n%-8s %14s %14s %8s\n", "letters", "click", "floor", "ratio");
+        std::printf("\n%-8s %14s %14s %7s   %14s %14s %7s\n", "letters", "click", "floor", "ratio", "click+paint",
+            "floor+paint", "ratio");
         for (const int length : lengths) {
             const double click = time("fullClick", length);
             const double floor = time("floorClick", length);
-            if (click > 0 && floor > 0)
-                std::printf("%-8d %12.0f ns %12.0f ns %8.2f\n", length, click, floor, click / floor);
+            const double clickShown = time("fullClickShown", length);
+            const double floorShown = time("floorClickShown", length);
+            if (click > 0 && floor > 0 && clickShown > 0 && floorShown > 0)
+                std::printf("%-8d %11.0f ns %11.0f ns %7.2f   %11.0f ns %11.0f ns %7.2f\n", length, click, floor,
+                    click / floor, clickShown, floorShown, clickShown / floorShown);
         }
         const double perLetterShort = time("coreCommand", 64) / 64;
         const double perLetterLong = time("coreCommand", 32767) / 32767;

@@ -4,17 +4,112 @@
 // It runs to its end in the caller's thread and touches nothing but the fields and the state it is given.
 // An OverflowError leaves it at the step that overflowed, with the fields holding what was written before;
 // reporting that to the user is the caller's job.
+//
+// The command is a template over the fields' type so that, given a final implementation such as the
+// window's, the per-letter field calls compile to direct, inlinable ones; given a CoderFields& it works
+// through the interface.
 #pragma once
 
+#include "character_code.h"
 #include "coder_fields.h"
 #include "coder_state.h"
+#include "letter_scale.h"
 
+#include <concepts>
+#include <cstddef>
+#include <stdexcept>
 #include <string_view>
 
 namespace tavrin {
 
 inline constexpr std::u16string_view errorText = u"Erreur";
 
-void runCoderCommand(CoderFields& fields, CoderState& state);
+namespace detail {
+
+// After the validation pass every character of Text1, and every character of Text3, is a letter.
+constexpr ShortInteger knownLetterValue(ShortInteger code)
+{
+    const auto value = valueOfLetter(code);
+    if (!value)
+        throw std::logic_error("a character that passed validation is not a letter");
+    return *value;
+}
+
+constexpr std::size_t index(int position)
+{
+    return static_cast<std::size_t>(position - 1);
+}
+
+// The eleven steps on the given state, in order; each pass is a counted loop over the positions.
+template<std::derived_from<CoderFields> Fields>
+[[gnu::always_inline]] inline void runPasses(Fields& fields, CoderState& state)
+{
+    fields.setText2({});
+    fields.setText3({});
+    fields.setText4({});
+    state.letterSum = 0;
+    state.errorFlag = 0;
+
+    // Validation pass. Positions are plain ints: a 32767-letter input is valid, and a short counter
+    // would overflow on its way past the last position.
+    const std::u16string_view input = fields.text1();
+    state.textLength = ShortInteger::fromLength(input.size());
+    for (int position = 1; position <= state.textLength.value(); ++position) {
+        const ShortInteger code = characterCode(input[index(position)]);
+        state.workValue = code;
+        const auto value = valueOfLetter(code);
+        if (!value) {
+            state.errorFlag = 1;
+            break;
+        }
+        state.letterValue = *value;
+        state.letterSum = state.letterSum + state.letterValue;
+    }
+    if (state.errorFlag == 1) {
+        fields.setText2(errorText);
+        return;
+    }
+    fields.setText2(decimalText(state.letterSum));
+
+    // Encoding pass, over the length taken before validation.
+    for (int position = 1; position <= state.textLength.value(); ++position) {
+        state.workValue = characterCode(input[index(position)]);
+        state.workValue = knownLetterValue(std::get<ShortInteger>(state.workValue));
+        state.workValue = rotatedLetterValues[std::get<ShortInteger>(state.workValue)];
+        state.workValue = capitalLetters[std::get<ShortInteger>(state.workValue)];
+        fields.appendToText3(std::get<std::u16string_view>(state.workValue));
+    }
+
+    // Checksum pass, reading the encoded text back from its field.
+    state.letterSum = 0;
+    state.errorFlag = 0;
+    const std::u16string_view encoded = fields.text3();
+    state.textLength = ShortInteger::fromLength(encoded.size());
+    for (int position = 1; position <= state.textLength.value(); ++position) {
+        const ShortInteger code = characterCode(encoded[index(position)]);
+        state.workValue = code;
+        state.letterValue = knownLetterValue(code);
+        state.letterSum = state.letterSum + state.letterValue;
+    }
+    fields.setText4(decimalText(state.letterSum));
+}
+
+} // namespace detail
+
+template<std::derived_from<CoderFields> Fields>
+void runCoderCommand(Fields& fields, CoderState& windowState)
+{
+    // The passes work on a local copy, which the compiler can keep in registers, and it is written back to
+    // the window's variables however the command ends, an overflow included. Nothing can look at them while
+    // the command runs, so the window sees them exactly as if every step had written them in place.
+    CoderState state = windowState;
+    try {
+        detail::runPasses(fields, state);
+    } catch (...) {
+        windowState = state;
+        throw;
+    }
+    windowState = state;
+}
 
 } // namespace tavrin

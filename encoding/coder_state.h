@@ -6,13 +6,14 @@
 
 #include "short_integer.h"
 
-#include <string>
+#include <string_view>
 #include <variant>
 
 namespace tavrin {
 
-// Nothing yet, the current character's code or letter value, or the capital it was encoded to.
-using WorkValue = std::variant<std::monostate, ShortInteger, std::u16string>;
+// Nothing yet, the current character's code or letter value, or the capital it was encoded to (a view of
+// the constant capitalLetters table, so holding it costs no copy).
+using WorkValue = std::variant<std::monostate, ShortInteger, std::u16string_view>;
 
 struct CoderState {
     ShortInteger textLength;

@@ -1,69 +1,27 @@
 #include "line_edit_fields.h"
 
 #include <QLineEdit>
-#include <QStringView>
 
 namespace tavrin {
-namespace {
-
-QStringView toQt(std::u16string_view text)
-{
-    return {text.data(), static_cast<qsizetype>(text.size())};
-}
-
-std::u16string_view fromQt(const QString& text)
-{
-    return {QStringView(text).utf16(), static_cast<std::size_t>(text.size())};
-}
-
-} // namespace
 
 LineEditFields::LineEditFields(const QLineEdit& text1, QLineEdit& text2, QLineEdit& text3, QLineEdit& text4)
     : m_input(text1.text())
     , m_text2(text2)
     , m_text3(text3)
     , m_text4(text4)
-    , m_text2Buffer(text2.text())
-    , m_text3Buffer(text3.text())
-    , m_text4Buffer(text4.text())
+    , m_text2Buffer(utf16View(text2.text()))
+    , m_text4Buffer(utf16View(text4.text()))
 {
-}
-
-std::u16string_view LineEditFields::text1() const
-{
-    return fromQt(m_input);
-}
-
-std::u16string_view LineEditFields::text3() const
-{
-    return fromQt(m_text3Buffer);
-}
-
-void LineEditFields::setText2(std::u16string_view text)
-{
-    m_text2Buffer = toQt(text).toString();
-}
-
-void LineEditFields::setText3(std::u16string_view text)
-{
-    m_text3Buffer = toQt(text).toString();
-}
-
-void LineEditFields::setText4(std::u16string_view text)
-{
-    m_text4Buffer = toQt(text).toString();
-}
-
-void LineEditFields::appendToText3(std::u16string_view text)
-{
-    m_text3Buffer.append(toQt(text));
+    setText3(utf16View(text3.text()));
+    // The encoded text is never longer than the input: one allocation covers every append.
+    m_text3Buffer.reserve(static_cast<std::size_t>(m_input.size()));
 }
 
 void LineEditFields::show()
 {
-    m_text2.setText(m_text2Buffer);
-    m_text3.setText(m_text3Buffer);
-    m_text4.setText(m_text4Buffer);
+    m_text2.setText(QString::fromStdU16String(m_text2Buffer));
+    m_text3.setText(QString(reinterpret_cast<const QChar*>(m_text3Buffer.data()), static_cast<qsizetype>(m_text3Buffer.size())));
+    m_text4.setText(QString::fromStdU16String(m_text4Buffer));
 }
 
 } // namespace tavrin

@@ -7,21 +7,36 @@
 #include "coder_fields.h"
 
 #include <QString>
+#include <QStringView>
+
+#include <string>
+#include <vector>
 
 class QLineEdit;
 
 namespace tavrin {
 
+inline std::u16string_view utf16View(const QString& text)
+{
+    return {QStringView(text).utf16(), static_cast<std::size_t>(text.size())};
+}
+
 class LineEditFields final : public CoderFields {
 public:
     LineEditFields(const QLineEdit& text1, QLineEdit& text2, QLineEdit& text3, QLineEdit& text4);
 
-    std::u16string_view text1() const override;
-    std::u16string_view text3() const override;
-    void setText2(std::u16string_view text) override;
-    void setText3(std::u16string_view text) override;
-    void setText4(std::u16string_view text) override;
-    void appendToText3(std::u16string_view text) override;
+    // Defined here so the command, which calls them per letter, can inline them.
+    std::u16string_view text1() const override { return utf16View(m_input); }
+    std::u16string_view text3() const override { return {m_text3Buffer.data(), m_text3Buffer.size()}; }
+    void setText2(std::u16string_view text) override { m_text2Buffer = text; }
+    void setText3(std::u16string_view text) override { m_text3Buffer.assign(text.begin(), text.end()); }
+    void setText4(std::u16string_view text) override { m_text4Buffer = text; }
+    void appendToText3(std::u16string_view text) override
+    {
+        // push_back inlines, where a ranged insert would be a library call per letter.
+        for (const char16_t unit : text)
+            m_text3Buffer.push_back(unit);
+    }
 
     // Puts what the command wrote on the widgets; after an overflow, that is what it wrote before it.
     void show();
@@ -31,9 +46,11 @@ private:
     QLineEdit& m_text2;
     QLineEdit& m_text3;
     QLineEdit& m_text4;
-    QString m_text2Buffer;
-    QString m_text3Buffer;
-    QString m_text4Buffer;
+    std::u16string m_text2Buffer;
+    // A vector, not a string: a string keeps short texts inside itself, so the compiler must assume each
+    // letter appended might overwrite its size, and reloads it; a vector's letters never overlap it.
+    std::vector<char16_t> m_text3Buffer;
+    std::u16string m_text4Buffer;
 };
 
 } // namespace tavrin
