@@ -1,9 +1,9 @@
 // Times programs from their process start to their first top-level window being mapped, and reads their
 // resident memory once that window has settled. Runs the programs in turn, RUNS times each, on the X
-// display in DISPLAY (with no window manager, so the map is the program's own), and compares each with the
-// last one named, the floor.
+// display in DISPLAY (with no window manager, so the map is the program's own), and compares the first
+// one named with each of the others, its floors.
 //
-// usage: startup_timer RUNS SETTLE_MS PROGRAM... FLOOR
+// usage: startup_timer RUNS SETTLE_MS PROGRAM FLOOR...
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -86,7 +86,7 @@ Summary summarize(std::vector<double> values)
 int main(int argc, char* argv[])
 {
     if (argc < 5) {
-        std::fprintf(stderr, "usage: %s RUNS SETTLE_MS PROGRAM... FLOOR\n", argv[0]);
+        std::fprintf(stderr, "usage: %s RUNS SETTLE_MS PROGRAM FLOOR...\n", argv[0]);
         return 2;
     }
     const int runs = std::atoi(argv[1]);
@@ -121,19 +121,17 @@ int main(int argc, char* argv[])
         memories.push_back(summarize(memory));
     }
 
-    std::printf("%-28s %-34s %-34s\n", "program", "start to map, ms: median (min-max)",
-        "resident, MiB: median (min-max)");
-    const Summary& floorStart = starts.back();
-    const Summary& floorMemory = memories.back();
-    for (std::size_t index = 0; index < programs.size(); ++index) {
-        std::string name = programs[index];
-        name = name.substr(name.find_last_of('/') + 1);
-        std::printf("%-28s %9.1f (%5.1f-%5.1f) x%.2f %9.1f (%5.1f-%5.1f) x%.2f\n", name.c_str(), starts[index].median,
-            starts[index].minimum, starts[index].maximum, starts[index].median / floorStart.median,
-            memories[index].median, memories[index].minimum, memories[index].maximum,
-            memories[index].median / floorMemory.median);
-    }
-    std::printf("runs per program: %d; ratios are to the last program, the floor\n", runs);
+    const auto baseName = [](std::string path) { return path.substr(path.find_last_of('/') + 1); };
+    std::printf("%-24s %-36s %-36s\n", "program", "start to map, ms: median (min-max)", "resident, MiB: median (min-max)");
+    for (std::size_t index = 0; index < programs.size(); ++index)
+        std::printf("%-24s %8.1f (%6.1f - %6.1f)%12s %8.1f (%6.1f - %6.1f)\n", baseName(programs[index]).c_str(),
+            starts[index].median, starts[index].minimum, starts[index].maximum, "", memories[index].median,
+            memories[index].minimum, memories[index].maximum);
+    for (std::size_t index = 1; index < programs.size(); ++index)
+        std::printf("%s / %s: start x%.2f, resident x%.2f\n", baseName(programs[0]).c_str(),
+            baseName(programs[index]).c_str(), starts[0].median / starts[index].median,
+            memories[0].median / memories[index].median);
+    std::printf("%d runs of each, taken in turn\n", runs);
     xcb_disconnect(connection);
     return 0;
 }
