@@ -160,22 +160,36 @@ public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        std::printf("\n%-8s %14s %14s %7s   %14s %14s %7s\n", "letters", "click", "floor", "ratio", "click+paint",
-            "floor+paint", "ratio");
+        std::printf("\n%-8s %14s %14s %7s   %14s %14s %7s\n",
+            "letters",
+            "click",
+            "floor",
+            "ratio",
+            "click+paint",
+            "floor+paint",
+            "ratio");
         for (const int length : lengths) {
             const double click = time("fullClick", length);
             const double floor = time("floorClick", length);
             const double clickShown = time("fullClickShown", length);
             const double floorShown = time("floorClickShown", length);
             if (click > 0 && floor > 0 && clickShown > 0 && floorShown > 0)
-                std::printf("%-8d %11.0f ns %11.0f ns %7.2f   %11.0f ns %11.0f ns %7.2f\n", length, click, floor,
-                    click / floor, clickShown, floorShown, clickShown / floorShown);
+                std::printf("%-8d %11.0f ns %11.0f ns %7.2f   %11.0f ns %11.0f ns %7.2f\n",
+                    length,
+                    click,
+                    floor,
+                    click / floor,
+                    clickShown,
+                    floorShown,
+                    clickShown / floorShown);
         }
         const double perLetterShort = time("coreCommand", 64) / 64;
         const double perLetterLong = time("coreCommand", 32767) / 32767;
         if (perLetterShort > 0 && perLetterLong > 0)
-            std::printf("\ncore per letter: %.2f ns at 64, %.2f ns at 32767, ratio %.2f\n", perLetterShort,
-                perLetterLong, perLetterLong / perLetterShort);
+            std::printf("\ncore per letter: %.2f ns at 64, %.2f ns at 32767, ratio %.2f\n",
+                perLetterShort,
+                perLetterLong,
+                perLetterLong / perLetterShort);
     }
 
 private:

@@ -122,14 +122,23 @@ int main(int argc, char* argv[])
     }
 
     const auto baseName = [](std::string path) { return path.substr(path.find_last_of('/') + 1); };
-    std::printf("%-24s %-36s %-36s\n", "program", "start to map, ms: median (min-max)", "resident, MiB: median (min-max)");
+    std::printf(
+        "%-24s %-36s %-36s\n", "program", "start to map, ms: median (min-max)", "resident, MiB: median (min-max)");
     for (std::size_t index = 0; index < programs.size(); ++index)
-        std::printf("%-24s %8.1f (%6.1f - %6.1f)%12s %8.1f (%6.1f - %6.1f)\n", baseName(programs[index]).c_str(),
-            starts[index].median, starts[index].minimum, starts[index].maximum, "", memories[index].median,
-            memories[index].minimum, memories[index].maximum);
+        std::printf("%-24s %8.1f (%6.1f - %6.1f)%12s %8.1f (%6.1f - %6.1f)\n",
+            baseName(programs[index]).c_str(),
+            starts[index].median,
+            starts[index].minimum,
+            starts[index].maximum,
+            "",
+            memories[index].median,
+            memories[index].minimum,
+            memories[index].maximum);
     for (std::size_t index = 1; index < programs.size(); ++index)
-        std::printf("%s / %s: start x%.2f, resident x%.2f\n", baseName(programs[0]).c_str(),
-            baseName(programs[index]).c_str(), starts[0].median / starts[index].median,
+        std::printf("%s / %s: start x%.2f, resident x%.2f\n",
+            baseName(programs[0]).c_str(),
+            baseName(programs[index]).c_str(),
+            starts[0].median / starts[index].median,
             memories[0].median / memories[index].median);
     std::printf("%d runs of each, taken in turn\n", runs);
     xcb_disconnect(connection);

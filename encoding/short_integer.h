@@ -16,7 +16,10 @@ namespace tavrin {
 
 class OverflowError final : public std::overflow_error {
 public:
-    OverflowError() : std::overflow_error("Overflow") {}
+    OverflowError()
+        : std::overflow_error("Overflow")
+    {
+    }
 };
 
 class ShortInteger final {
@@ -28,7 +31,10 @@ public:
 
     // Implicit on purpose: literals such as 0 or 26 read naturally at call sites, and any int that is
     // out of range is rejected here rather than truncated.
-    constexpr ShortInteger(int value) : m_value(checked(value)) {}
+    constexpr ShortInteger(int value)
+        : m_value(checked(value))
+    {
+    }
 
     // A text's length, which is the usual way an overflow enters the program.
     static constexpr ShortInteger fromLength(std::size_t length)

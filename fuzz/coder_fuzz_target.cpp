@@ -1,6 +1,5 @@
 // Runs the Coder command on whatever text the fuzzer makes and checks every field, and whether it
 // overflowed, against the reference formulation. Any difference aborts, which the fuzzer reports.
-#include "coder_command.h"
 #include "fuzz_input.h"
 #include "in_memory_fields.h"
 #include "reference_coder.h"
@@ -14,18 +13,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Results of an earlier click, which this one must replace whatever happens.
     fields.text2Value = fields.text3Value = fields.text4Value = u"NOP";
     tavrin::CoderState state;
-    bool overflowed = false;
-    try {
-        tavrin::runCoderCommand(fields, state);
-    } catch (const tavrin::OverflowError&) {
-        overflowed = true;
-    }
-
-    const tavrin::reference::ExpectedFields actual{fields.text2Value, fields.text3Value, fields.text4Value, overflowed};
+    const tavrin::ClickOutcome actual = tavrin::clickOnce(fields, state);
     const auto expected = tavrin::reference::expectedAfterClick(fields.text1Value);
     if (!(actual == expected)) {
-        std::fprintf(stderr, "mismatch on a %zu-unit input: overflow %d (expected %d), Text2 %zu units, Text3 %zu, Text4 %zu\n",
-            fields.text1Value.size(), actual.overflowed, expected.overflowed, actual.text2.size(), actual.text3.size(),
+        std::fprintf(stderr,
+            "mismatch on a %zu-unit input: overflow %d (expected %d), Text2 %zu units, Text3 %zu, Text4 %zu\n",
+            fields.text1Value.size(),
+            actual.overflowed,
+            expected.overflowed,
+            actual.text2.size(),
+            actual.text3.size(),
             actual.text4.size());
         std::abort();
     }

@@ -37,9 +37,9 @@ std::u16string digits(std::int32_t number)
 
 } // namespace
 
-ExpectedFields expectedAfterClick(const std::u16string& input)
+ClickOutcome expectedAfterClick(const std::u16string& input)
 {
-    ExpectedFields expected;
+    ClickOutcome expected;
     if (input.size() > static_cast<std::size_t>(largestShort)) {
         expected.overflowed = true;
         return expected;

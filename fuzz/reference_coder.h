@@ -3,19 +3,12 @@
 // with the 16-bit limit by hand. It shares no code with the command it checks.
 #pragma once
 
+#include "click_outcome.h"
+
 #include <string>
 
 namespace tavrin::reference {
 
-struct ExpectedFields {
-    std::u16string text2;
-    std::u16string text3;
-    std::u16string text4;
-    bool overflowed = false;
-
-    friend bool operator==(const ExpectedFields&, const ExpectedFields&) = default;
-};
-
-ExpectedFields expectedAfterClick(const std::u16string& input);
+ClickOutcome expectedAfterClick(const std::u16string& input);
 
 } // namespace tavrin::reference

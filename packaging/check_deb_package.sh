@@ -20,12 +20,6 @@ installed=$(command -v tavrin)
 [[ -f /usr/share/applications/org.tavrin.TavrinA1.desktop ]] || { echo "no desktop entry"; exit 1; }
 
 start_x_session
-export XDG_RUNTIME_DIR="$x_session_work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-"$installed" >"$x_session_work/program.log" 2>&1 &
-program_pid=$!
-x_session_pids+=("$program_pid")
-window=$(wait_for_window)
-[[ -n "$window" ]] || { echo "the installed program showed no window"; cat "$x_session_work/program.log"; exit 1; }
+launch_program "$installed"
 close_and_expect_exit "$window" "$program_pid"
 echo "installed $(basename "$package"), started $installed, saw its window, closed it"

@@ -91,8 +91,12 @@ Form1::Form1(tavrin::OverflowReport reportOverflow, QWidget* parent)
 
     describe(*Text1, QStringLiteral("Word"), QStringLiteral("The word to code, in the letters A to Z and a to z"));
     describe(*Command1, QStringLiteral("Coder"), QStringLiteral("Codes the word into the three result fields"));
-    describe(*Text2, QStringLiteral("Letter sum"), QStringLiteral("The word's letter sum, A=1 to Z=26, or Erreur if it holds anything but letters"));
-    describe(*Text3, QStringLiteral("Encoded word"), QStringLiteral("The word moved thirteen letters on (ROT13), in capitals"));
+    describe(*Text2,
+        QStringLiteral("Letter sum"),
+        QStringLiteral("The word's letter sum, A=1 to Z=26, or Erreur if it holds anything but letters"));
+    describe(*Text3,
+        QStringLiteral("Encoded word"),
+        QStringLiteral("The word moved thirteen letters on (ROT13), in capitals"));
     describe(*Text4, QStringLiteral("Encoded letter sum"), QStringLiteral("The letter sum of the encoded word"));
 
     setTabOrder(Text1, Command1);

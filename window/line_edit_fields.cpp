@@ -20,7 +20,8 @@ LineEditFields::LineEditFields(const QLineEdit& text1, QLineEdit& text2, QLineEd
 void LineEditFields::show()
 {
     m_text2.setText(QString::fromStdU16String(m_text2Buffer));
-    m_text3.setText(QString(reinterpret_cast<const QChar*>(m_text3Buffer.data()), static_cast<qsizetype>(m_text3Buffer.size())));
+    m_text3.setText(
+        QString(reinterpret_cast<const QChar*>(m_text3Buffer.data()), static_cast<qsizetype>(m_text3Buffer.size())));
     m_text4.setText(QString::fromStdU16String(m_text4Buffer));
 }
 

@@ -17,7 +17,7 @@ struct LimitCase {
     Outcome expected;
 };
 
-class CoderLimitsTest : public ::testing::TestWithParam<LimitCase> {};
+class CoderLimitsTest : public ::testing::TestWithParam<LimitCase> { };
 
 TEST_P(CoderLimitsTest, OverflowStopsAtTheStepThatOverflowed)
 {
@@ -27,9 +27,10 @@ TEST_P(CoderLimitsTest, OverflowStopsAtTheStepThatOverflowed)
 // Z is worth 26, A only 1 but 14 once rotated: long Z runs overflow while validating, long A runs only in
 // the checksum pass, with the sum and the encoding already shown.
 INSTANTIATE_TEST_SUITE_P(Limits, CoderLimitsTest,
-    ::testing::Values(
-        LimitCase{"LongestZRun", repeated(u'Z', 1260), {u"32760", repeated(u'M', 1260), u"16380", false}},
-        LimitCase{"SumExactlyAtMaximum", repeated(u'Z', 1260) + u"G", {u"32767", repeated(u'M', 1260) + u"T", u"16400", false}},
+    ::testing::Values(LimitCase{"LongestZRun", repeated(u'Z', 1260), {u"32760", repeated(u'M', 1260), u"16380", false}},
+        LimitCase{"SumExactlyAtMaximum",
+            repeated(u'Z', 1260) + u"G",
+            {u"32767", repeated(u'M', 1260) + u"T", u"16400", false}},
         LimitCase{"OneZTooMany", repeated(u'Z', 1261), {u"", u"", u"", true}},
         LimitCase{"OverflowBeforeALaterNonLetter", repeated(u'Z', 1261) + u"1", {u"", u"", u"", true}},
         LimitCase{"NonLetterBeforeOverflow", u"1" + repeated(u'Z', 1261), {u"Erreur", u"", u"", false}},
@@ -45,9 +46,9 @@ TEST(CoderOverflowTest, OverflowLeavesNoTraceOnTheNextClick)
     for (const std::u16string& overflowing : {repeated(u'Z', 1261), repeated(u'A', 2341), repeated(u'A', 32768)}) {
         InMemoryFields fields(overflowing);
         CoderState state;
-        ASSERT_TRUE(click(fields, state).overflowed);
+        ASSERT_TRUE(clickOnce(fields, state).overflowed);
         fields.text1Value = u"abc";
-        EXPECT_EQ(click(fields, state), (Outcome{u"6", u"NOP", u"45", false}));
+        EXPECT_EQ(clickOnce(fields, state), (Outcome{u"6", u"NOP", u"45", false}));
     }
 }
 

@@ -17,7 +17,7 @@ struct LetterCase {
     int value;
 };
 
-class ValueOfLetterTest : public ::testing::TestWithParam<LetterCase> {};
+class ValueOfLetterTest : public ::testing::TestWithParam<LetterCase> { };
 
 TEST_P(ValueOfLetterTest, GivesTheLetterValue)
 {
@@ -25,13 +25,8 @@ TEST_P(ValueOfLetterTest, GivesTheLetterValue)
 }
 
 INSTANTIATE_TEST_SUITE_P(Letters, ValueOfLetterTest,
-    ::testing::Values(
-        LetterCase{"CapitalA", 65, 1},
-        LetterCase{"CapitalM", 77, 13},
-        LetterCase{"CapitalZ", 90, 26},
-        LetterCase{"SmallA", 97, 1},
-        LetterCase{"SmallN", 110, 14},
-        LetterCase{"SmallZ", 122, 26}),
+    ::testing::Values(LetterCase{"CapitalA", 65, 1}, LetterCase{"CapitalM", 77, 13}, LetterCase{"CapitalZ", 90, 26},
+        LetterCase{"SmallA", 97, 1}, LetterCase{"SmallN", 110, 14}, LetterCase{"SmallZ", 122, 26}),
     [](const auto& info) { return info.param.name; });
 
 struct NonLetterCase {
@@ -39,7 +34,7 @@ struct NonLetterCase {
     int code;
 };
 
-class NotALetterTest : public ::testing::TestWithParam<NonLetterCase> {};
+class NotALetterTest : public ::testing::TestWithParam<NonLetterCase> { };
 
 TEST_P(NotALetterTest, HasNoLetterValue)
 {
@@ -47,22 +42,12 @@ TEST_P(NotALetterTest, HasNoLetterValue)
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, NotALetterTest,
-    ::testing::Values(
-        NonLetterCase{"AtSignJustBelowCapitals", 64},
-        NonLetterCase{"BracketJustAboveCapitals", 91},
-        NonLetterCase{"GraveJustBelowSmalls", 96},
-        NonLetterCase{"BraceJustAboveSmalls", 123},
-        NonLetterCase{"Blank", 32},
-        NonLetterCase{"DigitZero", 48},
-        NonLetterCase{"DigitNine", 57},
-        NonLetterCase{"Zero", 0},
-        NonLetterCase{"Negative", -1},
-        NonLetterCase{"MostNegative", -32768},
-        NonLetterCase{"Delete", 127},
-        NonLetterCase{"FirstPastAscii", 128},
-        NonLetterCase{"CapitalPlus128", 65 + 128},
-        NonLetterCase{"SmallPlus256", 97 + 256},
-        NonLetterCase{"Largest", 32767}),
+    ::testing::Values(NonLetterCase{"AtSignJustBelowCapitals", 64}, NonLetterCase{"BracketJustAboveCapitals", 91},
+        NonLetterCase{"GraveJustBelowSmalls", 96}, NonLetterCase{"BraceJustAboveSmalls", 123},
+        NonLetterCase{"Blank", 32}, NonLetterCase{"DigitZero", 48}, NonLetterCase{"DigitNine", 57},
+        NonLetterCase{"Zero", 0}, NonLetterCase{"Negative", -1}, NonLetterCase{"MostNegative", -32768},
+        NonLetterCase{"Delete", 127}, NonLetterCase{"FirstPastAscii", 128}, NonLetterCase{"CapitalPlus128", 65 + 128},
+        NonLetterCase{"SmallPlus256", 97 + 256}, NonLetterCase{"Largest", 32767}),
     [](const auto& info) { return info.param.name; });
 
 struct RotationCase {
@@ -71,7 +56,7 @@ struct RotationCase {
     int rotated;
 };
 
-class RotateThirteenTest : public ::testing::TestWithParam<RotationCase> {};
+class RotateThirteenTest : public ::testing::TestWithParam<RotationCase> { };
 
 TEST_P(RotateThirteenTest, MovesThirteenPlacesAndWraps)
 {
@@ -79,13 +64,9 @@ TEST_P(RotateThirteenTest, MovesThirteenPlacesAndWraps)
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, RotateThirteenTest,
-    ::testing::Values(
-        RotationCase{"First", 1, 14},
-        RotationCase{"Twelfth", 12, 25},
-        RotationCase{"LastBeforeWrap", 13, 26},
-        RotationCase{"FirstThatWraps", 14, 1},
-        RotationCase{"TwentyFifth", 25, 12},
-        RotationCase{"Last", 26, 13}),
+    ::testing::Values(RotationCase{"First", 1, 14}, RotationCase{"Twelfth", 12, 25},
+        RotationCase{"LastBeforeWrap", 13, 26}, RotationCase{"FirstThatWraps", 14, 1},
+        RotationCase{"TwentyFifth", 25, 12}, RotationCase{"Last", 26, 13}),
     [](const auto& info) { return info.param.name; });
 
 TEST(RotateThirteenTest, TwiceGivesEveryValueBack)

@@ -7,7 +7,10 @@
 namespace tavrin::testing {
 
 template<typename Row>
-    requires requires(const Row& row) { row.name; }
+requires requires(const Row& row)
+{
+    row.name;
+}
 void PrintTo(const Row& row, std::ostream* out)
 {
     *out << row.name;

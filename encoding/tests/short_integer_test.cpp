@@ -27,7 +27,7 @@ struct ArithmeticCase {
     bool overflows;
 };
 
-class ShortIntegerArithmeticTest : public ::testing::TestWithParam<ArithmeticCase> {};
+class ShortIntegerArithmeticTest : public ::testing::TestWithParam<ArithmeticCase> { };
 
 TEST_P(ShortIntegerArithmeticTest, OverflowsExactlyPastTheRange)
 {
@@ -38,8 +38,7 @@ TEST_P(ShortIntegerArithmeticTest, OverflowsExactlyPastTheRange)
 }
 
 INSTANTIATE_TEST_SUITE_P(Limits, ShortIntegerArithmeticTest,
-    ::testing::Values(
-        ArithmeticCase{"SumReachesMaximum", [] { return ShortInteger(32741) + 26; }, false},
+    ::testing::Values(ArithmeticCase{"SumReachesMaximum", [] { return ShortInteger(32741) + 26; }, false},
         ArithmeticCase{"SumPassesMaximum", [] { return ShortInteger(32742) + 26; }, true},
         ArithmeticCase{"DifferenceReachesMinimum", [] { return ShortInteger(-32767) - 1; }, false},
         ArithmeticCase{"DifferencePassesMinimum", [] { return ShortInteger(-32768) - 1; }, true},

@@ -5,15 +5,7 @@ set -euo pipefail
 program=$1
 source "$(dirname "$0")/x_session.sh"
 start_x_session
-export XDG_RUNTIME_DIR="$x_session_work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-
-"$program" >"$x_session_work/program.log" 2>&1 &
-program_pid=$!
-x_session_pids+=("$program_pid")
-
-window=$(wait_for_window)
-[[ -n "$window" ]] || { echo "no window titled ' Tavrin A=1' appeared"; exit 1; }
+launch_program "$program"
 
 title=$(xprop -id "$window" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p')
 [[ "$title" == " Tavrin A=1" ]] || { echo "title is '$title'"; exit 1; }

@@ -18,7 +18,7 @@ using namespace tavrin::testing;
 namespace {
 // The fields' inset border, as the window's style sheet draws it.
 constexpr int fieldBorderPixels = 2;
-}
+} // namespace
 
 class Form1Test final : public QObject {
     Q_OBJECT
@@ -118,8 +118,12 @@ void Form1Test::controlsSitOnTheTwipGrid()
 
 void Form1Test::tabVisitsEveryControlInOrder()
 {
-    const QList<QWidget*> chain = {&field(*m_form, "Text1"), &coderButton(*m_form), &field(*m_form, "Text2"),
-        &field(*m_form, "Text3"), &field(*m_form, "Text4"), &field(*m_form, "Text1")};
+    const QList<QWidget*> chain = {&field(*m_form, "Text1"),
+        &coderButton(*m_form),
+        &field(*m_form, "Text2"),
+        &field(*m_form, "Text3"),
+        &field(*m_form, "Text4"),
+        &field(*m_form, "Text1")};
     for (qsizetype step = 1; step < chain.size(); ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), chain[step]);
@@ -153,11 +157,24 @@ void Form1Test::clickShowsTheResults_data()
     QTest::addColumn<QString>("sum");
     QTest::addColumn<QString>("encoded");
     QTest::addColumn<QString>("encodedSum");
-    QTest::newRow("empty") << "" << "0" << "" << "0";
-    QTest::newRow("mixed case") << "AbCz" << "32" << "NOPM" << "58";
-    QTest::newRow("two words") << "Hello World" << "Erreur" << "" << "";
-    QTest::newRow("non-Latin-1 letter") << QStringLiteral("\u0141odz") << "Erreur" << "" << "";
-    QTest::newRow("surrogate pair") << QStringLiteral("a\U0001F600") << "Erreur" << "" << "";
+    QTest::newRow("empty") << ""
+                           << "0"
+                           << ""
+                           << "0";
+    QTest::newRow("mixed case") << "AbCz"
+                                << "32"
+                                << "NOPM"
+                                << "58";
+    QTest::newRow("two words") << "Hello World"
+                               << "Erreur"
+                               << ""
+                               << "";
+    QTest::newRow("non-Latin-1 letter") << QStringLiteral("\u0141odz") << "Erreur"
+                                        << ""
+                                        << "";
+    QTest::newRow("surrogate pair") << QStringLiteral("a\U0001F600") << "Erreur"
+                                    << ""
+                                    << "";
 }
 
 void Form1Test::clickShowsTheResults()
@@ -189,11 +206,14 @@ void Form1Test::overflowIsReportedAndKeepsWhatWasWritten_data()
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("sum");
     QTest::addColumn<QString>("encoded");
-    QTest::newRow("sum while validating") << QString(1261, u'Z') << "" << "";
+    QTest::newRow("sum while validating") << QString(1261, u'Z') << ""
+                                          << "";
     QTest::newRow("checksum") << QString(2341, u'A') << "2341" << QString(2341, u'N');
     QTest::newRow("longest input") << QString(32767, u'A') << "32767" << QString(32767, u'N');
-    QTest::newRow("length") << QString(32768, u'A') << "" << "";
-    QTest::newRow("a million characters") << QString(1000000, u'a') << "" << "";
+    QTest::newRow("length") << QString(32768, u'A') << ""
+                            << "";
+    QTest::newRow("a million characters") << QString(1000000, u'a') << ""
+                                          << "";
 }
 
 void Form1Test::overflowIsReportedAndKeepsWhatWasWritten()
@@ -250,9 +270,12 @@ void Form1Test::resultsFitInsideTheSumFields_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
-    QTest::newRow("Erreur in Text2") << "Text2" << "Erreur";
-    QTest::newRow("largest sum in Text2") << "Text2" << "32767";
-    QTest::newRow("largest sum in Text4") << "Text4" << "32767";
+    QTest::newRow("Erreur in Text2") << "Text2"
+                                     << "Erreur";
+    QTest::newRow("largest sum in Text2") << "Text2"
+                                          << "32767";
+    QTest::newRow("largest sum in Text4") << "Text4"
+                                          << "32767";
 }
 
 void Form1Test::resultsFitInsideTheSumFields()
@@ -276,11 +299,21 @@ void Form1Test::assistiveTechnologyHearsWhatEachControlHolds_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("describedAs");
-    QTest::newRow("Text1") << "Text1" << "Word" << "word to code";
-    QTest::newRow("Command1") << "Command1" << "Coder" << "Codes the word";
-    QTest::newRow("Text2") << "Text2" << "Letter sum" << "letter sum";
-    QTest::newRow("Text3") << "Text3" << "Encoded word" << "ROT13";
-    QTest::newRow("Text4") << "Text4" << "Encoded letter sum" << "encoded word";
+    QTest::newRow("Text1") << "Text1"
+                           << "Word"
+                           << "word to code";
+    QTest::newRow("Command1") << "Command1"
+                              << "Coder"
+                              << "Codes the word";
+    QTest::newRow("Text2") << "Text2"
+                           << "Letter sum"
+                           << "letter sum";
+    QTest::newRow("Text3") << "Text3"
+                           << "Encoded word"
+                           << "ROT13";
+    QTest::newRow("Text4") << "Text4"
+                           << "Encoded letter sum"
+                           << "encoded word";
 }
 
 void Form1Test::assistiveTechnologyHearsWhatEachControlHolds()

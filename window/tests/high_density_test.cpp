@@ -56,10 +56,14 @@ void HighDensityTest::textStaysInsideItsField_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
-    QTest::newRow("Erreur in Text2") << "Text2" << "Erreur";
-    QTest::newRow("largest sum in Text4") << "Text4" << "32767";
-    QTest::newRow("word in Text1") << "Text1" << "Hello";
-    QTest::newRow("encoded word in Text3") << "Text3" << "URYYB";
+    QTest::newRow("Erreur in Text2") << "Text2"
+                                     << "Erreur";
+    QTest::newRow("largest sum in Text4") << "Text4"
+                                          << "32767";
+    QTest::newRow("word in Text1") << "Text1"
+                                   << "Hello";
+    QTest::newRow("encoded word in Text3") << "Text3"
+                                           << "URYYB";
 }
 
 void HighDensityTest::textStaysInsideItsField()

@@ -74,7 +74,8 @@ private:
 
     char16_t nonLetter()
     {
-        static constexpr char16_t units[] = {u' ', u'1', u'@', u'[', u'`', u'{', u'\u00E9', u'\u0141', u'\uFF21', u'\u212A', u'\xD83D'};
+        static constexpr char16_t units[]
+            = {u' ', u'1', u'@', u'[', u'`', u'{', u'\u00E9', u'\u0141', u'\uFF21', u'\u212A', u'\xD83D'};
         return units[pick(0, 10)];
     }
 
@@ -104,11 +105,13 @@ void LongSessionTest::everyClickMatchesTheReferenceAndMemoryLevelsOff()
         const int reportsBefore = overflowReports;
         typeAndClick(form, QString::fromStdU16String(input));
 
-        const tavrin::reference::ExpectedFields actual{field(form, "Text2").text().toStdU16String(),
-            field(form, "Text3").text().toStdU16String(), field(form, "Text4").text().toStdU16String(),
+        const tavrin::ClickOutcome actual{field(form, "Text2").text().toStdU16String(),
+            field(form, "Text3").text().toStdU16String(),
+            field(form, "Text4").text().toStdU16String(),
             overflowReports != reportsBefore};
         if (!(actual == tavrin::reference::expectedAfterClick(input)))
-            QFAIL(qPrintable(QStringLiteral("click %1 on a %2-unit input differs from the reference").arg(click).arg(input.size())));
+            QFAIL(qPrintable(
+                QStringLiteral("click %1 on a %2-unit input differs from the reference").arg(click).arg(input.size())));
         if (click == warmUpClicks)
             residentAfterWarmUp = residentBytes();
     }

@@ -50,7 +50,12 @@ bool textFitsInside(QLineEdit& field, const QString& text, int borderPixels, QSt
     const int border = qRound(borderPixels * field.devicePixelRatio());
     const QRect inside = blank.rect().adjusted(border + 1, border, -border - 1, -border);
     message = QStringLiteral("ink %1,%2 %3x%4 in a %5x%6 field")
-                  .arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height()).arg(blank.width()).arg(blank.height());
+                  .arg(ink.x())
+                  .arg(ink.y())
+                  .arg(ink.width())
+                  .arg(ink.height())
+                  .arg(blank.width())
+                  .arg(blank.height());
     return !ink.isEmpty() && inside.contains(ink);
 }
 

@@ -29,6 +29,22 @@ wait_for_window() {
     timeout 10 xdotool search --sync --onlyvisible --name '^ Tavrin A=1$' | head -n1
 }
 
+# Starts the program (with a private runtime folder) and waits for its window; sets program_pid and window,
+# or fails with the program's output.
+launch_program() {
+    export XDG_RUNTIME_DIR="$x_session_work/runtime"
+    mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+    "$1" >"$x_session_work/program.log" 2>&1 &
+    program_pid=$!
+    x_session_pids+=("$program_pid")
+    window=$(wait_for_window)
+    if [[ -z "$window" ]]; then
+        echo "no window titled ' Tavrin A=1' appeared"
+        cat "$x_session_work/program.log"
+        return 1
+    fi
+}
+
 # Types a word into the focused input field and clicks "Coder".
 type_and_click() {
     local window=$1 word=$2
