@@ -40,7 +40,8 @@ constexpr std::size_t index(int position)
     return static_cast<std::size_t>(position - 1);
 }
 
-// The eleven steps on the given state, in order; each pass is a counted loop over the positions.
+// The eleven steps on the given state, in order; each pass is a counted loop over the positions. Always
+// inlined, so that the state it works on stays a plain local of runCoderCommand.
 template<std::derived_from<CoderFields> Fields>
 [[gnu::always_inline]] inline void runPasses(Fields& fields, CoderState& state)
 {
@@ -71,7 +72,8 @@ template<std::derived_from<CoderFields> Fields>
     }
     fields.setText2(decimalText(state.letterSum));
 
-    // Encoding pass, over the length taken before validation.
+    // Encoding pass, over the length taken before validation. The rotation is rotateThirteen's own result,
+    // worked out for every letter value when the program was compiled.
     for (int position = 1; position <= state.textLength.value(); ++position) {
         state.workValue = characterCode(input[index(position)]);
         state.workValue = knownLetterValue(std::get<ShortInteger>(state.workValue));

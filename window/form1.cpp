@@ -17,14 +17,14 @@ using tavrin::rectFromTwips;
 
 constexpr QSize clientSize = tavrin::sizeFromTwips(4470, 915);
 
-// One style sheet with a selector for each kind of control: the colours then hold under every Qt style
-// (Fusion, for one, would paint a palette button colour as a gradient), and no rule cascades into a
-// control it was not meant for.
+// One style sheet, each rule for the window itself or its own controls: the colours then hold under every
+// Qt style (Fusion, for one, would paint a palette button colour as a gradient), and nothing cascades into
+// the overflow message box, which keeps the desktop's looks.
 constexpr auto windowStyleSheet = R"(
 #Form1 { background-color: rgb(0, 0, 128); }
-QLineEdit { background-color: rgb(0, 192, 192); border: 2px inset rgb(0, 192, 192); }
-QPushButton { background-color: rgb(128, 128, 255); border: 2px outset rgb(128, 128, 255); }
-QPushButton:pressed { border-style: inset; }
+#Form1 > QLineEdit { background-color: rgb(0, 192, 192); border: 2px inset rgb(0, 192, 192); }
+#Form1 > QPushButton { background-color: rgb(128, 128, 255); border: 2px outset rgb(128, 128, 255); }
+#Form1 > QPushButton:pressed { border-style: inset; }
 )";
 
 QFont fieldFont()

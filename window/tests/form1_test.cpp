@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStyleFactory>
@@ -41,6 +42,7 @@ private slots:
     void overflowIsReportedAndKeepsWhatWasWritten();
     void coloursHoldUnderEveryStyle_data();
     void coloursHoldUnderEveryStyle();
+    void overflowMessageKeepsTheDesktopLooks();
     void resultsFitInsideTheSumFields_data();
     void resultsFitInsideTheSumFields();
     void iconIsFortyEightSquareInAtMost256Colours();
@@ -264,6 +266,22 @@ void Form1Test::coloursHoldUnderEveryStyle()
     const QRect button = coderButton(*m_form).geometry();
     QCOMPARE(image.pixelColor(button.left() + 4, button.top() + 4), buttonViolet);
     QCOMPARE(image.pixelColor(button.right() - 4, button.bottom() - 4), buttonViolet);
+}
+
+void Form1Test::overflowMessageKeepsTheDesktopLooks()
+{
+    // The report's box is a child of the window, so a rule of the window's style sheet could reach it.
+    QMessageBox box(
+        QMessageBox::Critical, m_form->windowTitle(), QStringLiteral("Overflow"), QMessageBox::Ok, m_form.get());
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    const QImage button = renderedImage(*box.button(QMessageBox::Ok));
+    int violetPixels = 0;
+    for (int y = 0; y < button.height(); ++y)
+        for (int x = 0; x < button.width(); ++x)
+            violetPixels += button.pixelColor(x, y) == QColor(128, 128, 255);
+    QCOMPARE(violetPixels, 0);
+    QVERIFY(renderedImage(box).pixelColor(1, 1) != QColor(0, 0, 128));
 }
 
 void Form1Test::resultsFitInsideTheSumFields_data()
