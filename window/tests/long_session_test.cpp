@@ -98,6 +98,16 @@ void LongSessionTest::everyClickMatchesTheReferenceAndMemoryLevelsOff()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
+    // Qt lays out every text it is given, and loads a fallback font for each new script on first sight;
+    // those caches grow with the scripts seen, not with the clicks. Showing it every code unit once
+    // first lets the memory check below see the program's own growth alone.
+    for (int first = 0; first < 0x10000; first += 0x1000) {
+        QString everyUnit(0x1000, Qt::Uninitialized);
+        for (int unit = 0; unit < 0x1000; ++unit)
+            everyUnit[unit] = QChar(static_cast<char16_t>(first + unit));
+        typeAndClick(form, everyUnit);
+    }
+
     InputMaker inputs;
     long residentAfterWarmUp = 0;
     for (int click = 1; click <= clicks; ++click) {
@@ -122,6 +132,7 @@ void LongSessionTest::everyClickMatchesTheReferenceAndMemoryLevelsOff()
 #endif
 #endif
     const long growth = residentBytes() - residentAfterWarmUp;
+    qInfo("resident memory grew by %ld bytes over the last %d clicks", growth, clicks - warmUpClicks);
     QVERIFY2(growth <= allowedGrowthBytes, qPrintable(QStringLiteral("grew by %1 bytes").arg(growth)));
 }
 
