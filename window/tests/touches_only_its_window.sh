@@ -12,9 +12,13 @@ trace="$x_session_work/trace"
 mkdir "$home"
 mkdir -m 700 "$runtime"
 
-# A clean environment, so nothing of the caller's (a session bus, a settings path) leaks in.
+# A clean environment, so nothing of the caller's (a session bus, a settings path) leaks in; only the
+# sanitizers' settings pass, for sanitized builds. LeakSanitizer cannot run under ptrace, so it is off here
+# (the other tests run it).
+sanitizer_settings=("ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0")
+[[ -n "${UBSAN_OPTIONS:-}" ]] && sanitizer_settings+=("UBSAN_OPTIONS=$UBSAN_OPTIONS")
 env -i DISPLAY="$DISPLAY" HOME="$home" XDG_RUNTIME_DIR="$runtime" PATH=/usr/bin:/bin LANG=C.UTF-8 \
-    strace -f -qq -o "$trace" -e trace=%file,%network "$program" >"$x_session_work/program.log" 2>&1 &
+    "${sanitizer_settings[@]}" strace -f -qq -o "$trace" -e trace=%file,%network "$program" >"$x_session_work/program.log" 2>&1 &
 tracer_pid=$!
 x_session_pids+=("$tracer_pid")
 
@@ -22,7 +26,7 @@ window=$(wait_for_window)
 [[ -n "$window" ]] || { echo "no window appeared"; exit 1; }
 type_and_click "$window" Hello
 sleep 0.5
-close_and_expect_exit "$window" "$tracer_pid"
+close_and_expect_exit "$window" "$tracer_pid" || { cat "$x_session_work/program.log"; exit 1; }
 
 failures=$(awk -v display="${DISPLAY#:}" '
     # Opens meant for writing, whether or not they succeeded; /dev/null is the one harmless sink.
