@@ -23,11 +23,11 @@ private:
     void command1Click();
 
     // The controls, in tab order; owned by this window through Qt's parent tree.
-    QLineEdit* Text1;
-    QPushButton* Command1;
-    QLineEdit* Text2;
-    QLineEdit* Text3;
-    QLineEdit* Text4;
+    QLineEdit* Text1 = nullptr;
+    QPushButton* Command1 = nullptr;
+    QLineEdit* Text2 = nullptr;
+    QLineEdit* Text3 = nullptr;
+    QLineEdit* Text4 = nullptr;
 
     tavrin::CoderState m_coderState;
     tavrin::OverflowReport m_reportOverflow;
