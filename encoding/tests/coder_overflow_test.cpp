@@ -26,11 +26,11 @@ TEST_P(CoderLimitsTest, OverflowStopsAtTheStepThatOverflowed)
 
 // Z is worth 26, A only 1 but 14 once rotated: long Z runs overflow while validating, long A runs only in
 // the checksum pass, with the sum and the encoding already shown.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Limits, CoderLimitsTest,
-    ::testing::Values(LimitCase{"LongestZRun", repeated(u'Z', 1260), {u"32760", repeated(u'M', 1260), u"16380", false}},
-        LimitCase{"SumExactlyAtMaximum",
-            repeated(u'Z', 1260) + u"G",
-            {u"32767", repeated(u'M', 1260) + u"T", u"16400", false}},
+    ::testing::Values(
+        LimitCase{"LongestZRun", repeated(u'Z', 1260), {u"32760", repeated(u'M', 1260), u"16380", false}},
+        LimitCase{"SumExactlyAtMaximum", repeated(u'Z', 1260) + u"G", {u"32767", repeated(u'M', 1260) + u"T", u"16400", false}},
         LimitCase{"OneZTooMany", repeated(u'Z', 1261), {u"", u"", u"", true}},
         LimitCase{"OverflowBeforeALaterNonLetter", repeated(u'Z', 1261) + u"1", {u"", u"", u"", true}},
         LimitCase{"NonLetterBeforeOverflow", u"1" + repeated(u'Z', 1261), {u"Erreur", u"", u"", false}},
@@ -40,6 +40,7 @@ INSTANTIATE_TEST_SUITE_P(Limits, CoderLimitsTest,
         LimitCase{"LengthOverflows", repeated(u'A', 32768), {u"", u"", u"", true}},
         LimitCase{"LengthOverflowsBeforeANonLetter", u" " + repeated(u'A', 32767), {u"", u"", u"", true}}),
     [](const auto& info) { return info.param.name; });
+// clang-format on
 
 TEST(CoderOverflowTest, OverflowLeavesNoTraceOnTheNextClick)
 {

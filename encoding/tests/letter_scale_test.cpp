@@ -24,10 +24,17 @@ TEST_P(ValueOfLetterTest, GivesTheLetterValue)
     EXPECT_EQ(valueOfLetter(GetParam().code), ShortInteger(GetParam().value));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Letters, ValueOfLetterTest,
-    ::testing::Values(LetterCase{"CapitalA", 65, 1}, LetterCase{"CapitalM", 77, 13}, LetterCase{"CapitalZ", 90, 26},
-        LetterCase{"SmallA", 97, 1}, LetterCase{"SmallN", 110, 14}, LetterCase{"SmallZ", 122, 26}),
+    ::testing::Values(
+        LetterCase{"CapitalA", 65, 1},
+        LetterCase{"CapitalM", 77, 13},
+        LetterCase{"CapitalZ", 90, 26},
+        LetterCase{"SmallA", 97, 1},
+        LetterCase{"SmallN", 110, 14},
+        LetterCase{"SmallZ", 122, 26}),
     [](const auto& info) { return info.param.name; });
+// clang-format on
 
 struct NonLetterCase {
     const char* name;
@@ -41,14 +48,26 @@ TEST_P(NotALetterTest, HasNoLetterValue)
     EXPECT_EQ(valueOfLetter(GetParam().code), std::nullopt);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Codes, NotALetterTest,
-    ::testing::Values(NonLetterCase{"AtSignJustBelowCapitals", 64}, NonLetterCase{"BracketJustAboveCapitals", 91},
-        NonLetterCase{"GraveJustBelowSmalls", 96}, NonLetterCase{"BraceJustAboveSmalls", 123},
-        NonLetterCase{"Blank", 32}, NonLetterCase{"DigitZero", 48}, NonLetterCase{"DigitNine", 57},
-        NonLetterCase{"Zero", 0}, NonLetterCase{"Negative", -1}, NonLetterCase{"MostNegative", -32768},
-        NonLetterCase{"Delete", 127}, NonLetterCase{"FirstPastAscii", 128}, NonLetterCase{"CapitalPlus128", 65 + 128},
-        NonLetterCase{"SmallPlus256", 97 + 256}, NonLetterCase{"Largest", 32767}),
+    ::testing::Values(
+        NonLetterCase{"AtSignJustBelowCapitals", 64},
+        NonLetterCase{"BracketJustAboveCapitals", 91},
+        NonLetterCase{"GraveJustBelowSmalls", 96},
+        NonLetterCase{"BraceJustAboveSmalls", 123},
+        NonLetterCase{"Blank", 32},
+        NonLetterCase{"DigitZero", 48},
+        NonLetterCase{"DigitNine", 57},
+        NonLetterCase{"Zero", 0},
+        NonLetterCase{"Negative", -1},
+        NonLetterCase{"MostNegative", -32768},
+        NonLetterCase{"Delete", 127},
+        NonLetterCase{"FirstPastAscii", 128},
+        NonLetterCase{"CapitalPlus128", 65 + 128},
+        NonLetterCase{"SmallPlus256", 97 + 256},
+        NonLetterCase{"Largest", 32767}),
     [](const auto& info) { return info.param.name; });
+// clang-format on
 
 struct RotationCase {
     const char* name;
@@ -63,11 +82,17 @@ TEST_P(RotateThirteenTest, MovesThirteenPlacesAndWraps)
     EXPECT_EQ(rotateThirteen(GetParam().value), ShortInteger(GetParam().rotated));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Values, RotateThirteenTest,
-    ::testing::Values(RotationCase{"First", 1, 14}, RotationCase{"Twelfth", 12, 25},
-        RotationCase{"LastBeforeWrap", 13, 26}, RotationCase{"FirstThatWraps", 14, 1},
-        RotationCase{"TwentyFifth", 25, 12}, RotationCase{"Last", 26, 13}),
+    ::testing::Values(
+        RotationCase{"First", 1, 14},
+        RotationCase{"Twelfth", 12, 25},
+        RotationCase{"LastBeforeWrap", 13, 26},
+        RotationCase{"FirstThatWraps", 14, 1},
+        RotationCase{"TwentyFifth", 25, 12},
+        RotationCase{"Last", 26, 13}),
     [](const auto& info) { return info.param.name; });
+// clang-format on
 
 TEST(RotateThirteenTest, TwiceGivesEveryValueBack)
 {

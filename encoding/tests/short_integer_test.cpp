@@ -37,8 +37,10 @@ TEST_P(ShortIntegerArithmeticTest, OverflowsExactlyPastTheRange)
         EXPECT_NO_THROW(GetParam().operation());
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Limits, ShortIntegerArithmeticTest,
-    ::testing::Values(ArithmeticCase{"SumReachesMaximum", [] { return ShortInteger(32741) + 26; }, false},
+    ::testing::Values(
+        ArithmeticCase{"SumReachesMaximum", [] { return ShortInteger(32741) + 26; }, false},
         ArithmeticCase{"SumPassesMaximum", [] { return ShortInteger(32742) + 26; }, true},
         ArithmeticCase{"DifferenceReachesMinimum", [] { return ShortInteger(-32767) - 1; }, false},
         ArithmeticCase{"DifferencePassesMinimum", [] { return ShortInteger(-32768) - 1; }, true},
@@ -47,6 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Limits, ShortIntegerArithmeticTest,
         ArithmeticCase{"LengthThatWouldWrapToZero", [] { return ShortInteger::fromLength(65536); }, true},
         ArithmeticCase{"HugeLength", [] { return ShortInteger::fromLength(static_cast<std::size_t>(-1)); }, true}),
     [](const auto& info) { return info.param.name; });
+// clang-format on
 
 TEST(DecimalTextTest, PlainDigitsWithMinusSignOnlyWhenNegative)
 {
