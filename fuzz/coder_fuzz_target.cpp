@@ -9,16 +9,17 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    tavrin::InMemoryFields fields(tavrin::fuzzing::fieldTextFromBytes(data, size));
+    const std::u16string input = tavrin::fuzzing::fieldTextFromBytes(data, size);
+    tavrin::InMemoryFields fields(input);
     // Results of an earlier click, which this one must replace whatever happens.
     fields.text2Value = fields.text3Value = fields.text4Value = u"NOP";
     tavrin::CoderState state;
     const tavrin::ClickOutcome actual = tavrin::clickOnce(fields, state);
-    const auto expected = tavrin::reference::expectedAfterClick(fields.text1Value);
+    const auto expected = tavrin::reference::expectedAfterClick(input);
     if (!(actual == expected)) {
         std::fprintf(stderr,
             "mismatch on a %zu-unit input: overflow %d (expected %d), Text2 %zu units, Text3 %zu, Text4 %zu\n",
-            fields.text1Value.size(),
+            input.size(),
             actual.overflowed,
             expected.overflowed,
             actual.text2.size(),
@@ -26,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             actual.text4.size());
         std::abort();
     }
-    if (fields.text1Value != tavrin::fuzzing::fieldTextFromBytes(data, size))
+    // The input is the user's, and the command must leave it as typed.
+    if (fields.text1Value != input)
         std::abort();
     return 0;
 }
