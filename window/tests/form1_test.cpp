@@ -16,11 +16,6 @@
 
 using namespace tavrin::testing;
 
-namespace {
-// The fields' inset border, as the window's style sheet draws it.
-constexpr int fieldBorderPixels = 2;
-} // namespace
-
 class Form1Test final : public QObject {
     Q_OBJECT
 
@@ -301,7 +296,7 @@ void Form1Test::resultsFitInsideTheSumFields()
     QFETCH(QString, name);
     QFETCH(QString, text);
     QString where;
-    QVERIFY2(textFitsInside(field(*m_form, qPrintable(name)), text, fieldBorderPixels, where), qPrintable(where));
+    QVERIFY2(textFitsInside(field(*m_form, qPrintable(name)), text, where), qPrintable(where));
 }
 
 void Form1Test::iconIsFortyEightSquareInAtMost256Colours()

@@ -71,7 +71,7 @@ void HighDensityTest::textStaysInsideItsField()
     QFETCH(QString, name);
     QFETCH(QString, text);
     QString where;
-    QVERIFY2(textFitsInside(field(m_form, qPrintable(name)), text, 2, where), qPrintable(where));
+    QVERIFY2(textFitsInside(field(m_form, qPrintable(name)), text, where), qPrintable(where));
 }
 
 QTEST_MAIN(HighDensityTest)

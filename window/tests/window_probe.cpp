@@ -34,8 +34,9 @@ QImage renderedImage(QWidget& widget)
     return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-bool textFitsInside(QLineEdit& field, const QString& text, int borderPixels, QString& message)
+bool textFitsInside(QLineEdit& field, const QString& text, QString& message)
 {
+    constexpr int borderPixels = 2;
     field.clear();
     const QImage blank = renderedImage(field);
     field.setText(text);

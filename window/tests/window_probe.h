@@ -20,9 +20,9 @@ void typeAndClick(QWidget& window, const QString& text);
 // The window as it is painted, in device pixels.
 QImage renderedImage(QWidget& widget);
 
-// Sets the field's text and reports whether all of its ink lies inside the field's border (a border of
-// borderPixels logical pixels), clear of it by a pixel on each side: text cut off by the field reaches
-// the border. The message says where the ink lay.
-bool textFitsInside(QLineEdit& field, const QString& text, int borderPixels, QString& message);
+// Sets the field's text and reports whether all of its ink lies inside the field's border (the window's
+// style sheet draws a 2-pixel inset), clear of it by a pixel on each side: text cut off by the field
+// reaches the border. The message says where the ink lay.
+bool textFitsInside(QLineEdit& field, const QString& text, QString& message);
 
 } // namespace tavrin::testing
