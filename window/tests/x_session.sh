@@ -10,8 +10,8 @@ end_x_session() {
 }
 trap end_x_session EXIT
 
-# Starts Xvfb on a free display and openbox on it; exports DISPLAY.
-start_x_session() {
+# Starts Xvfb on a free display, with no window manager; exports DISPLAY.
+start_x_display() {
     exec {display_fd}>"$x_session_work/display"
     Xvfb -displayfd "$display_fd" -screen 0 1024x768x24 -nolisten tcp >"$x_session_work/xvfb.log" 2>&1 &
     x_session_pids+=($!)
@@ -19,6 +19,12 @@ start_x_session() {
     for _ in $(seq 100); do [[ -s "$x_session_work/display" ]] && break; sleep 0.1; done
     export DISPLAY=":$(head -n1 "$x_session_work/display")"
     unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+}
+
+# Starts Xvfb on a free display and openbox on it; exports DISPLAY.
+start_x_session() {
+    start_x_display
+    local _
     openbox >"$x_session_work/openbox.log" 2>&1 &
     x_session_pids+=($!)
     for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
