@@ -39,9 +39,15 @@ bench:
 	bench/startup build/release
 
 # A Debian package of the release build, then a check that it installs, starts and removes cleanly.
+# Reproducible: every time stamp is the last commit's unless the caller sets SOURCE_DATE_EPOCH, and the
+# build starts clean so that no file made under another time stamp ends up in the package.
+COMMIT_TIME := $(shell git log -1 --format=%ct 2>/dev/null)
+ifneq ($(COMMIT_TIME),)
+package: export SOURCE_DATE_EPOCH ?= $(COMMIT_TIME)
+endif
 package:
 	$(call CONFIGURE,release) -DBUILD_TESTING=OFF
-	cmake --build --preset release
+	cmake --build --preset release --clean-first
 	cd build/release && cpack -G DEB
 
 package-test: package
