@@ -39,8 +39,9 @@ bench:
 	bench/startup build/release
 
 # A Debian package of the release build, then a check that it installs, starts and removes cleanly.
-# Reproducible: every time stamp is the last commit's unless the caller sets SOURCE_DATE_EPOCH, and the
-# build starts clean so that no file made under another time stamp ends up in the package.
+# Reproducible: every time stamp is the last commit's unless the caller sets SOURCE_DATE_EPOCH, the build
+# starts clean so that no file made under another time stamp ends up in the package, and CPack runs under a
+# fixed umask because the .deb's own members take the modes of the files it writes.
 COMMIT_TIME := $(shell git log -1 --format=%ct 2>/dev/null)
 ifneq ($(COMMIT_TIME),)
 package: export SOURCE_DATE_EPOCH ?= $(COMMIT_TIME)
@@ -48,7 +49,7 @@ endif
 package:
 	$(call CONFIGURE,release) -DBUILD_TESTING=OFF
 	cmake --build --preset release --clean-first
-	cd build/release && cpack -G DEB
+	cd build/release && umask 022 && cpack -G DEB
 
 package-test: package
 	packaging/check_deb_package.sh build/release/tavrin_*.deb
