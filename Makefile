@@ -2,7 +2,7 @@
 WARNINGS_AS_ERRORS ?= OFF
 CONFIGURE = cmake --preset $(1) -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WARNINGS_AS_ERRORS)
 
-.PHONY: build run test asan-test fuzz bench package package-test format clean
+.PHONY: build run test asan-test fuzz bench package package-test release-check format clean
 
 build:
 	$(call CONFIGURE,dev)
@@ -49,10 +49,18 @@ endif
 package:
 	$(call CONFIGURE,release) -DBUILD_TESTING=OFF
 	cmake --build --preset release --clean-first
+	rm -f build/release/tavrin_*.deb
 	cd build/release && umask 022 && cpack -G DEB
 
 package-test: package
 	packaging/check_deb_package.sh build/release/tavrin_*.deb
+
+# What a distribution checks before it takes the package: every file's licence, lintian, the hardening and run
+# path of the packaged program, and two more builds from fresh clones that must give the same package.
+release-check: package
+	reuse lint
+	packaging/audit_deb_package.sh build/release/tavrin_*.deb build/release
+	packaging/check_reproducible.sh
 
 format: build
 	cmake --build --preset dev --target format

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavrin A=1 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# What a distribution checks before it takes a package: lintian --pedantic with no error and no warning, and
+# the packaged /usr/bin/tavrin hardened (hardening-check) and without a run path (readelf -d).
+# usage: audit_deb_package.sh PACKAGE.deb BUILD_DIR
+set -euo pipefail
+package=$(realpath "$1")
+build=$2
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+
+echo "== lintian --pedantic $(basename "$package")"
+lintian --pedantic "$package" 2>/dev/null | tee "$root/lintian.log"
+if grep -qE '^(E|W):' "$root/lintian.log"; then
+    echo "lintian reports errors or warnings"
+    exit 1
+fi
+
+dpkg-deb -x "$package" "$root/installed"
+program="$root/installed/usr/bin/tavrin"
+
+# Control-flow protection is left out of the pass: Debian 12's own start files (Scrt1.o, crti.o, crtn.o) carry
+# no IBT/SHSTK note, so the linker drops it from every program, however its own code was compiled.
+echo "== hardening-check usr/bin/tavrin"
+hardening-check --verbose --nocfprotection --nofortify "$program" | tee "$root/hardening.log"
+
+# Fortify: a "no" only means that the program calls memcpy, memmove or memset with sizes known at run time
+# alone (inside libstdc++'s strings, through compiler builtins), which no wrapper can check. Anything else
+# unprotected is a call that fortify should have caught; and fortify must have been on for every object.
+if ! grep -q 'Fortify Source functions: yes' "$root/hardening.log"; then
+    unexpected=$(sed -n 's/^\tunprotected: //p' "$root/hardening.log" | grep -vxE 'memcpy|memmove|memset' || true)
+    if [[ -n "$unexpected" ]]; then
+        echo "unprotected calls that fortify should have checked: $unexpected"
+        exit 1
+    fi
+fi
+compiles=$(ninja -C "$build" -t commands tavrin | grep -E '^[^ ]*(c\+\+|g\+\+|clang\+\+)[^ ]* .* -c ' || true)
+unfortified=$(grep -v -- '-D_FORTIFY_SOURCE=2' <<<"$compiles" | grep -oE -- '-o [^ ]+' || true)
+[[ -n "$compiles" && -z "$unfortified" ]] || { echo "compiled without _FORTIFY_SOURCE: ${unfortified:-nothing compiled}"; exit 1; }
+echo "every object of tavrin compiled with -D_FORTIFY_SOURCE=2 ($(wc -l <<<"$compiles") objects)"
+# Stack clash probes only go into frames larger than a page, so "unknown" is the answer for a program without one.
+largest=$(objdump -d --no-show-raw-insn "$program" | sed -nE 's/.*sub +\$0x([0-9a-f]+),%rsp.*/\1/p' |
+    while read -r hex; do echo $((16#$hex)); done | sort -n | tail -1)
+echo "largest stack frame: ${largest:-0} bytes"
+
+echo "== readelf -d usr/bin/tavrin"
+readelf -d "$program" | tee "$root/dynamic.log" | grep -E 'NEEDED|FLAGS|PATH' || true
+if grep -qE '\((RPATH|RUNPATH)\)' "$root/dynamic.log"; then
+    echo "the packaged program carries a run path"
+    exit 1
+fi
+if readelf -S -W "$program" | grep -qE ' \.comment | \.note '; then
+    echo "the packaged program keeps its .comment or .note section"
+    exit 1
+fi
+echo "no RPATH or RUNPATH, no .comment or .note section"
