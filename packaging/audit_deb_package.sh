@@ -12,7 +12,7 @@ root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 
 echo "== lintian --pedantic $(basename "$package")"
-lintian --pedantic "$package" 2>/dev/null | tee "$root/lintian.log"
+lintian --pedantic --show-overrides "$package" 2>/dev/null | tee "$root/lintian.log"
 if grep -qE '^(E|W):' "$root/lintian.log"; then
     echo "lintian reports errors or warnings"
     exit 1
