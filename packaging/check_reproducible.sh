@@ -55,10 +55,8 @@ for side in a b; do
         tar -tvf "$first/members-$side"/$member.tar.* --full-time >"$first/members-$side/$member.list"
     done
 done
-for member in "$first"/members-a/*; do
-    name=$(basename "$member")
-    [[ -f "$member" ]] || continue
-    cmp -s "$member" "$first/members-b/$name" || echo "differs: archive member $name"
+for name in $(ar t "$a"); do
+    cmp -s "$first/members-a/$name" "$first/members-b/$name" || echo "differs: archive member $name"
 done
 for member in data control; do
     diff "$first/members-a/$member.list" "$first/members-b/$member.list" || true
