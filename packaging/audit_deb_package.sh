@@ -12,7 +12,11 @@ root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 
 echo "== lintian --pedantic $(basename "$package")"
-lintian --pedantic --show-overrides "$package" 2>/dev/null | tee "$root/lintian.log"
+# Overridden tags are shown too (as O:), and then count towards lintian's status 2; 1 means it could not run.
+status=0
+lintian --pedantic --show-overrides "$package" >"$root/lintian.log" 2>/dev/null || status=$?
+cat "$root/lintian.log"
+((status != 1)) || { echo "lintian could not check the package"; exit 1; }
 if grep -qE '^(E|W):' "$root/lintian.log"; then
     echo "lintian reports errors or warnings"
     exit 1
