@@ -45,6 +45,20 @@ def text_of(accessible):
     return accessible.queryText().getText(0, -1)
 
 
+def find_application(pid):
+    """The accessible application of the process, or None while it has not registered."""
+    # libatspi keeps the list of applications up to date from the registry's events, which a main loop
+    # takes in; this client has none, so it lets them in here.
+    context = GLib.MainContext.default()
+    while context.iteration(False):
+        pass
+    desktop = pyatspi.Registry.getDesktop(0)
+    for application in desktop:
+        if application is not None and application.get_process_id() == pid:
+            return application
+    return None
+
+
 def descendants(accessible):
     for child in accessible:
         yield child
@@ -76,13 +90,17 @@ class Program:
         self.output = tempfile.TemporaryFile()
         self.process = subprocess.Popen([PROGRAM], env={**os.environ, **environment},
                                         stdout=self.output, stderr=subprocess.STDOUT)
-        self.application = wait_for(self._find_application, "the program on the accessibility bus")
-
-    def _find_application(self):
-        for application in pyatspi.Registry.getDesktop(0):
-            if application is not None and application.get_process_id() == self.process.pid:
-                return application
-        return None
+        try:
+            self.application = wait_for(lambda: find_application(self.process.pid),
+                                        "the program on the accessibility bus")
+        except AssertionError:
+            desktop = pyatspi.Registry.getDesktop(0)
+            listed = [(application.name, application.get_process_id()) for application in desktop if application]
+            self.output.seek(0)
+            print(f"program {self.process.pid} not among {listed}; its output:",
+                  self.output.read().decode(errors="replace"), file=sys.stderr)
+            self.close()
+            raise
 
     def frame(self):
         return wait_for(lambda: next((window for window in self.application

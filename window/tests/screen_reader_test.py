@@ -21,6 +21,7 @@ import time
 import warnings
 
 import pyatspi
+from gi.repository import GLib
 
 warnings.filterwarnings("ignore", category=DeprecationWarning)
 
@@ -96,6 +97,17 @@ class Speech:
         return spoken
 
 
+def find_application(pid):
+    """The accessible application of the process, or None while it has not registered."""
+    # libatspi keeps the list of applications up to date from the registry's events, which a main loop
+    # takes in; this client has none, so it lets them in here.
+    context = GLib.MainContext.default()
+    while context.iteration(False):
+        pass
+    desktop = pyatspi.Registry.getDesktop(0)
+    return next((app for app in desktop if app is not None and app.get_process_id() == pid), None)
+
+
 def key(*names):
     subprocess.run(["xdotool", "key", "--delay", "100", *names], check=True)
 
@@ -111,9 +123,7 @@ def main():
     try:
         speech.wait_for("Screen reader on.")
         program = subprocess.Popen([PROGRAM], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        application = wait_for(lambda: next((app for app in pyatspi.Registry.getDesktop(0)
-                                             if app is not None and app.get_process_id() == program.pid), None),
-                               "the program on the accessibility bus")
+        application = wait_for(lambda: find_application(program.pid), "the program on the accessibility bus")
         frame = application[0]
         failures = 0
         for word, expected in CASES:
