@@ -109,7 +109,8 @@ Form1::Form1(tavrin::OverflowReport reportOverflow, QWidget* parent)
     // The caption, and so the button's name, is the window's own word, the same in every language.
     describe(*Text1, tr("Word"), tr("The word to code, in the letters A to Z and a to z"));
     describe(*Command1, QStringLiteral("Coder"), tr("Codes the word into the three result fields"));
-    describe(*Text2, tr("Letter sum"), tr("The word's letter sum, A=1 to Z=26, or Erreur if it holds anything but letters"));
+    describe(
+        *Text2, tr("Letter sum"), tr("The word's letter sum, A=1 to Z=26, or Erreur if it holds anything but letters"));
     describe(*Text3, tr("Encoded word"), tr("The word moved thirteen letters on (ROT13), in capitals"));
     describe(*Text4, tr("Encoded letter sum"), tr("The letter sum of the encoded word"));
     m_announcer = new tavrin::ResultAnnouncer(*this);

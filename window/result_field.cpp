@@ -89,7 +89,7 @@ public:
         const QFontMetrics metrics(field().font());
         const QRect cursor = field().inputMethodQuery(Qt::ImCursorRectangle).toRect();
         const int left = cursor.center().x() + metrics.horizontalAdvance(text.left(offset))
-                         - metrics.horizontalAdvance(text.left(field().cursorPosition()));
+            - metrics.horizontalAdvance(text.left(field().cursorPosition()));
         const QRect character(left, cursor.top(), metrics.horizontalAdvance(text.at(offset)), cursor.height());
         return character.translated(field().mapToGlobal(QPoint(0, 0)));
     }
