@@ -77,6 +77,8 @@ Form1::Form1(tavrin::OverflowReport reportOverflow, QWidget* parent)
     : QWidget(parent)
     , m_reportOverflow(std::move(reportOverflow))
 {
+    // Before any control exists: Qt settles on an object's interface the first time anyone asks for it,
+    // and it asks as soon as a control is given its accessible name.
     static std::once_flag factoriesInstalled;
     std::call_once(factoriesInstalled, [] {
         QAccessible::installFactory(form1Accessible);
