@@ -11,30 +11,16 @@ import os
 import subprocess
 import sys
 import tempfile
-import time
 import unittest
-import warnings
 
 import pyatspi
 from gi.repository import Atspi, Gio, GLib
 
+from accessibility_client import find_application, wait_for
+
 PROGRAM = sys.argv.pop(1)
-# pyatspi calls libatspi's older names; that is no concern of this test.
-warnings.filterwarnings("ignore", category=DeprecationWarning)
 
 OVERFLOW_SENTENCE = "A length or a letter sum went past 32767, so the results stop there; the program goes on."
-
-
-def wait_for(condition, what, seconds=10):
-    """Polls condition() until it gives a true value, which it returns; fails after the given time."""
-    deadline = time.monotonic() + seconds
-    while True:
-        value = condition()
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            raise AssertionError("timed out waiting for " + what)
-        time.sleep(0.05)
 
 
 def states(accessible):
@@ -43,20 +29,6 @@ def states(accessible):
 
 def text_of(accessible):
     return accessible.queryText().getText(0, -1)
-
-
-def find_application(pid):
-    """The accessible application of the process, or None while it has not registered."""
-    # libatspi keeps the list of applications up to date from the registry's events, which a main loop
-    # takes in; this client has none, so it lets them in here.
-    context = GLib.MainContext.default()
-    while context.iteration(False):
-        pass
-    desktop = pyatspi.Registry.getDesktop(0)
-    for application in desktop:
-        if application is not None and application.get_process_id() == pid:
-            return application
-    return None
 
 
 def descendants(accessible):

@@ -17,13 +17,8 @@ import subprocess
 import sys
 import tempfile
 import threading
-import time
-import warnings
 
-import pyatspi
-from gi.repository import GLib
-
-warnings.filterwarnings("ignore", category=DeprecationWarning)
+from accessibility_client import find_application, wait_for
 
 PROGRAM = sys.argv[1]
 # One string handed to the synthesizer, then the voice it is spoken in.
@@ -35,17 +30,6 @@ CASES = [
     ("abc1", "notification Letter sum Erreur."),
     ("Z" * 1261, "notification The results were emptied."),
 ]
-
-
-def wait_for(condition, what, seconds=20):
-    deadline = time.monotonic() + seconds
-    while True:
-        value = condition()
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            raise SystemExit("timed out waiting for " + what)
-        time.sleep(0.1)
 
 
 class Speech:
@@ -90,22 +74,11 @@ class Speech:
 
         try:
             wait_for(heard, f"Orca to say {text!r}; it said {spoken}", seconds)
-        except SystemExit:
+        except AssertionError:
             with self._lock:
                 print("Orca's last words:", *self._lines[-15:], sep="\n    ", file=sys.stderr)
             raise
         return spoken
-
-
-def find_application(pid):
-    """The accessible application of the process, or None while it has not registered."""
-    # libatspi keeps the list of applications up to date from the registry's events, which a main loop
-    # takes in; this client has none, so it lets them in here.
-    context = GLib.MainContext.default()
-    while context.iteration(False):
-        pass
-    desktop = pyatspi.Registry.getDesktop(0)
-    return next((app for app in desktop if app is not None and app.get_process_id() == pid), None)
 
 
 def key(*names):
@@ -143,7 +116,7 @@ def main():
                     key("space")
                 spoken += speech.wait_for(expected, seconds=10)
                 verdict = "ok"
-            except SystemExit as failure:
+            except AssertionError as failure:
                 spoken.append(str(failure))
                 verdict = "FAILED"
                 failures += 1
