@@ -2,14 +2,18 @@
 
 #include "coder_command.h"
 #include "line_edit_fields.h"
+#include "result_announcer.h"
+#include "result_field.h"
 #include "twips.h"
 
+#include <QAccessibleWidget>
 #include <QFont>
 #include <QIcon>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include <limits>
+#include <mutex>
 
 namespace {
 
@@ -49,14 +53,22 @@ void describe(QWidget& control, const QString& name, const QString& description)
 
 QLineEdit* makeField(QWidget& window, const char* name, QRect geometry, bool readOnly)
 {
-    auto* field = new QLineEdit(&window);
+    QLineEdit* field = readOnly ? new tavrin::ResultField(&window) : new QLineEdit(&window);
     field->setObjectName(QString::fromLatin1(name));
     field->setGeometry(geometry);
     field->setFont(fieldFont());
-    field->setReadOnly(readOnly);
     // QLineEdit's default cap of 32767 characters would hide the overflow on longer input.
     field->setMaxLength(std::numeric_limits<int>::max());
     return field;
+}
+
+// A plain top-level QWidget is a "filler" to AT-SPI, and tools that look for an application's frame do not
+// find it; as a window it is a frame, named by its title.
+QAccessibleInterface* form1Accessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(Form1::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
 }
 
 } // namespace
@@ -65,6 +77,13 @@ Form1::Form1(tavrin::OverflowReport reportOverflow, QWidget* parent)
     : QWidget(parent)
     , m_reportOverflow(std::move(reportOverflow))
 {
+    // Before any control exists: Qt settles on an object's interface the first time anyone asks for it,
+    // and it asks as soon as a control is given its accessible name.
+    static std::once_flag factoriesInstalled;
+    std::call_once(factoriesInstalled, [] {
+        QAccessible::installFactory(form1Accessible);
+        QAccessible::installFactory(tavrin::resultFieldAccessible);
+    });
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral(" Tavrin A=1"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/tavrin.xpm")));
@@ -89,15 +108,14 @@ Form1::Form1(tavrin::OverflowReport reportOverflow, QWidget* parent)
     Text3 = makeField(*this, "Text3", rectFromTwips(60, 510, 2775, 345), true);
     Text4 = makeField(*this, "Text4", rectFromTwips(3540, 480, 885, 375), true);
 
-    describe(*Text1, QStringLiteral("Word"), QStringLiteral("The word to code, in the letters A to Z and a to z"));
-    describe(*Command1, QStringLiteral("Coder"), QStringLiteral("Codes the word into the three result fields"));
-    describe(*Text2,
-        QStringLiteral("Letter sum"),
-        QStringLiteral("The word's letter sum, A=1 to Z=26, or Erreur if it holds anything but letters"));
-    describe(*Text3,
-        QStringLiteral("Encoded word"),
-        QStringLiteral("The word moved thirteen letters on (ROT13), in capitals"));
-    describe(*Text4, QStringLiteral("Encoded letter sum"), QStringLiteral("The letter sum of the encoded word"));
+    // The caption, and so the button's name, is the window's own word, the same in every language.
+    describe(*Text1, tr("Word"), tr("The word to code, in the letters A to Z and a to z"));
+    describe(*Command1, QStringLiteral("Coder"), tr("Codes the word into the three result fields"));
+    describe(
+        *Text2, tr("Letter sum"), tr("The word's letter sum, A=1 to Z=26, or Erreur if it holds anything but letters"));
+    describe(*Text3, tr("Encoded word"), tr("The word moved thirteen letters on (ROT13), in capitals"));
+    describe(*Text4, tr("Encoded letter sum"), tr("The letter sum of the encoded word"));
+    m_announcer = new tavrin::ResultAnnouncer(*this);
 
     setTabOrder(Text1, Command1);
     setTabOrder(Command1, Text2);
@@ -121,4 +139,8 @@ void Form1::command1Click()
     fields.show();
     if (overflowed)
         m_reportOverflow(*this);
+    // After the report is dismissed, so that the focus coming back does not cut the message off.
+    m_announcer->announce(tavrin::resultsMessage({{Text2->accessibleName(), Text2->text()},
+        {Text3->accessibleName(), Text3->text()},
+        {Text4->accessibleName(), Text4->text()}}));
 }

@@ -2,7 +2,8 @@
 //
 // How the window and the core meet: the window owns the coder's state and, on each click of Command1,
 // hands the core a buffered view of its four fields (LineEditFields), runs the command, then shows the
-// texts. The core decides every text; the window only lays out, paints and reports an overflow.
+// texts. The core decides every text; the window only lays out, paints, reports an overflow and has a
+// screen reader announce the results.
 #pragma once
 
 #include "coder_state.h"
@@ -12,6 +13,10 @@
 
 class QLineEdit;
 class QPushButton;
+
+namespace tavrin {
+class ResultAnnouncer;
+}
 
 class Form1 final : public QWidget {
     Q_OBJECT
@@ -28,6 +33,7 @@ private:
     QLineEdit* Text2 = nullptr;
     QLineEdit* Text3 = nullptr;
     QLineEdit* Text4 = nullptr;
+    tavrin::ResultAnnouncer* m_announcer = nullptr; // a child of this window
 
     tavrin::CoderState m_coderState;
     tavrin::OverflowReport m_reportOverflow;

@@ -1,4 +1,5 @@
 #include "form1.h"
+#include "user_language.h"
 
 #include <QApplication>
 
@@ -7,6 +8,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     // Ties the window to its desktop entry (the Wayland app id), for the icon and name a desktop shows.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tavrin.TavrinA1"));
+    tavrin::useUserLanguage(application);
     Form1 form1;
     form1.show();
     return QApplication::exec();

@@ -1,5 +1,7 @@
 #include "overflow_report.h"
 
+#include <QCoreApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -7,7 +9,18 @@ namespace tavrin {
 
 void showOverflowMessage(QWidget& window)
 {
-    QMessageBox::critical(&window, window.windowTitle(), QStringLiteral("Overflow"));
+    QMessageBox box(QMessageBox::Critical,
+        window.windowTitle(),
+        QCoreApplication::translate("tavrin::OverflowReport",
+            "A length or a letter sum went past 32767, so the results stop there; the program goes on."),
+        QMessageBox::Ok,
+        &window);
+    // The box's icon is a label holding a picture; without a name a screen reader has nothing to say for it.
+    for (QLabel* label : box.findChildren<QLabel*>()) {
+        if (!label->pixmap().isNull())
+            label->setAccessibleName(QCoreApplication::translate("tavrin::OverflowReport", "Error"));
+    }
+    box.exec();
 }
 
 } // namespace tavrin

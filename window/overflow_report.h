@@ -9,7 +9,8 @@ namespace tavrin {
 
 using OverflowReport = std::function<void(QWidget& window)>;
 
-// A modal error box over the window, naming the error; the program goes on once it is dismissed.
+// A modal error box over the window saying, in the user's language, what went past its limit; the program
+// goes on once it is dismissed.
 void showOverflowMessage(QWidget& window);
 
 } // namespace tavrin

@@ -1,4 +1,5 @@
 #include "form1.h"
+#include "result_announcer.h"
 #include "window_probe.h"
 
 #include <QAccessible>
@@ -43,6 +44,10 @@ private slots:
     void iconIsFortyEightSquareInAtMost256Colours();
     void assistiveTechnologyHearsWhatEachControlHolds_data();
     void assistiveTechnologyHearsWhatEachControlHolds();
+    void theWindowIsAFrameOfFiveControls();
+    void clickAnnouncesTheResults_data();
+    void clickAnnouncesTheResults();
+    void resultFieldsAreReadableButNotWritable();
     // Runs the application's event loop to its end, so it comes last.
     void closingTheWindowEndsTheProgram();
 
@@ -339,6 +344,77 @@ void Form1Test::assistiveTechnologyHearsWhatEachControlHolds()
     QCOMPARE(accessible->text(QAccessible::Name), name);
     QVERIFY2(accessible->text(QAccessible::Description).contains(describedAs),
         qPrintable(accessible->text(QAccessible::Description)));
+}
+
+void Form1Test::theWindowIsAFrameOfFiveControls()
+{
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(m_form.get());
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral(" Tavrin A=1"));
+    QStringList children;
+    for (int index = 0; index < window->childCount(); ++index)
+        children.append(window->child(index)->object()->objectName());
+    QCOMPARE(children, QStringList({"Text1", "Command1", "Text2", "Text3", "Text4"}));
+}
+
+void Form1Test::clickAnnouncesTheResults_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("announced");
+    QTest::newRow("letters") << "Hello"
+                             << "Letter sum 52, Encoded word URYYB, Encoded letter sum 91";
+    QTest::newRow("not a letter") << "abc1"
+                                  << "Letter sum Erreur";
+    QTest::newRow("empty") << ""
+                           << "Letter sum 0, Encoded letter sum 0";
+    QTest::newRow("overflow while validating") << QString(1261, u'Z') << "The results were emptied";
+    QTest::newRow("overflow in the checksum") << QString(2341, u'A') << "Letter sum 2341, Encoded word 2341 characters";
+}
+
+void Form1Test::clickAnnouncesTheResults()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, announced);
+    // Qt passes the notification's showing on to a screen reader only when one runs (the screen-reader
+    // test hears it); here its text is read where the reader reads it.
+    QAccessibleInterface* notification
+        = QAccessible::queryAccessibleInterface(m_form->findChild<tavrin::ResultAnnouncer*>());
+    QVERIFY(notification);
+    QCOMPARE(notification->role(), QAccessible::Notification);
+    typeAndClick(*m_form, input);
+    QCOMPARE(notification->text(QAccessible::Name), announced);
+}
+
+void Form1Test::resultFieldsAreReadableButNotWritable()
+{
+    typeAndClick(*m_form, QStringLiteral("Hello"));
+    for (const char* name : {"Text2", "Text3", "Text4"}) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&field(*m_form, name));
+        QVERIFY2(!accessible->editableTextInterface(), name);
+        QVERIFY2(accessible->state().readOnly && !accessible->state().editable, name);
+    }
+    QVERIFY(QAccessible::queryAccessibleInterface(&field(*m_form, "Text1"))->editableTextInterface());
+
+    // Reading, selecting and the characters' places, which screen readers use to follow the mouse.
+    QLineEdit& encoded = field(*m_form, "Text3");
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(&encoded)->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->characterCount(), 5);
+    QCOMPARE(text->text(1, 3), QStringLiteral("RY"));
+    text->setSelection(0, 1, 4);
+    int start = 0;
+    int end = 0;
+    text->selection(0, &start, &end);
+    QCOMPARE(std::pair(start, end), std::pair(1, 4));
+    const QRect fieldArea(encoded.mapToGlobal(QPoint(0, 0)), encoded.size());
+    int previousRight = fieldArea.left();
+    for (int offset = 0; offset < text->characterCount(); ++offset) {
+        const QRect character = text->characterRect(offset);
+        QVERIFY2(fieldArea.contains(character), qPrintable(QString::number(offset)));
+        QVERIFY(character.left() >= previousRight - 1);
+        QCOMPARE(text->offsetAtPoint(character.center() - QPoint(character.width() / 4, 0)), offset);
+        previousRight = character.right();
+    }
 }
 
 void Form1Test::closingTheWindowEndsTheProgram()
