@@ -50,7 +50,7 @@ while ((${#queue[@]})); do
   done < <("$objdump" -p "$file" | awk '/DLL Name:/ {print $3}')
 done
 
-find "$stage" -name '*.exe' -o -name '*.dll' | xargs "$strip" --strip-unneeded
+find "$stage" -name '*.exe' -o -name '*.dll' | xargs "$strip" --strip-all
 mkdir -p "$stage/LICENSES"
 cp "${licences[@]}" "$stage/LICENSES/"
 echo "Staged $(find "$stage" -type f | wc -l) files; from the system: ${system[*]}"

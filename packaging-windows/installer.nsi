@@ -4,7 +4,8 @@
 ; The installer: a per-user install (no administrator rights), with a Start-menu entry and an entry in
 ; "Apps & features" whose uninstaller removes exactly the files put in place. /S installs or uninstalls
 ; silently. make_installer.sh defines VERSION, STAGE, ICON, OUTPUT and the two file lists.
-Unicode true
+; A 64-bit installer for a 64-bit program; it also runs under a Wine without 32-bit support.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
 
