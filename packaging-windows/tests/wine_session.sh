@@ -95,13 +95,6 @@ results() {
 # Clicks the window's close box and waits up to 5 seconds for the program to end; fails unless it ends
 # with status 0.
 close_by_close_box() {
-    local _ status=0
     xdotool mousemove "$close_x" "$close_y" click 1
-    for _ in $(seq 50); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
-    if kill -0 "$program_pid" 2>/dev/null; then
-        echo "the program was still running 5 seconds after its close box was clicked"
-        return 1
-    fi
-    wait "$program_pid" || status=$?
-    [[ $status -eq 0 ]] || { echo "the program ended with status $status"; return 1; }
+    expect_exit "$program_pid"
 }
