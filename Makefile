@@ -65,5 +65,16 @@ release-check: package
 format: build
 	cmake --build --preset dev --target format
 
+# 64-bit Windows, cross-built: the Qt for it (built once into a cache, see scripts/build-windows-qt), then
+# tavrin.exe, build/windows/tavrin-VERSION-win64.zip and build/windows/tavrin-VERSION-win64-setup.exe.
+.PHONY: windows windows-test
+windows:
+	qt=$$(scripts/build-windows-qt) && $(call CONFIGURE,windows) -DTAVRIN_WINDOWS_QT="$$qt"
+	cmake --build --preset windows
+
+# The encoding tests, the program file's checks and both packages' end-to-end tests, under Wine.
+windows-test: windows
+	ctest --preset windows
+
 clean:
 	rm -rf build

@@ -62,8 +62,14 @@ type_and_click() {
 # Asks the window manager to close the window, as its close box does, and waits up to 5 seconds for the
 # process to end; fails unless it ends with status 0.
 close_and_expect_exit() {
-    local window=$1 pid=$2 _ status=0
-    wmctrl -i -c "$window"
+    wmctrl -i -c "$1"
+    expect_exit "$2"
+}
+
+# Waits up to 5 seconds for the process whose window was just closed to end; fails unless it ends with
+# status 0.
+expect_exit() {
+    local pid=$1 _ status=0
     for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
     if kill -0 "$pid" 2>/dev/null; then
         echo "the program was still running 5 seconds after its window was closed"

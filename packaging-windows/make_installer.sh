@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavrin A=1 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# usage: make_installer.sh STAGE VERSION ICON OUTPUT.exe
+#
+# Builds the NSIS installer of the staged files. The install and uninstall lists are written from the stage,
+# so the uninstaller removes each file and folder the installer made, and nothing it did not make (RMDir
+# leaves a folder that still holds something of the user's).
+set -euo pipefail
+stage=$(realpath "$1") version=$2 icon=$(realpath "$3") output=$(realpath -m "$4")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+windows_path() { local path=${1#./}; echo "${path//\//\\}"; }
+{
+  cd "$stage"
+  find . -type f | sort | while read -r file; do
+    folder=$(dirname "$file")
+    if [[ "$folder" == . ]]; then echo 'SetOutPath "$INSTDIR"'; else echo "SetOutPath \"\$INSTDIR\\$(windows_path "$folder")\""; fi
+    echo "File \"$stage/${file#./}\""
+  done
+  echo 'SetOutPath "$INSTDIR"'
+} >"$work/install.nsh"
+{
+  cd "$stage"
+  find . -type f | sort | while read -r file; do echo "Delete \"\$INSTDIR\\$(windows_path "$file")\""; done
+  find . -type d ! -name . | sort -r | while read -r dir; do echo "RMDir \"\$INSTDIR\\$(windows_path "$dir")\""; done
+} >"$work/uninstall.nsh"
+
+size_kb=$(du -sk "$stage" | cut -f1)
+makensis -V2 -NOCD \
+  "-DVERSION=$version" "-DSTAGE=$stage" "-DICON=$icon" "-DOUTPUT=$output" "-DSIZE_KB=$size_kb" \
+  "-DINSTALL_LIST=$work/install.nsh" "-DUNINSTALL_LIST=$work/uninstall.nsh" \
+  "$(dirname "$0")/installer.nsi"

@@ -1,0 +1,100 @@
+# SPDX-FileCopyrightText: 2026 The Tavrin A=1 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Sourced by the end-to-end tests under Wine, with the Wine prefix and the window probe: a private X display
+# with a window manager, the prefix to itself for the whole test (tests sharing it take turns), and helpers
+# to drive tavrin.exe as a user would. On exit the prefix's wineserver is stopped, then the display.
+wine_session_prefix=$1 window_probe=$2
+tests_dir=$(dirname "${BASH_SOURCE[0]}")
+source "$tests_dir/../../window/tests/x_session.sh"
+source "$tests_dir/../wine_environment.sh" "$wine_session_prefix"
+end_wine_session() {
+    wineserver -k 2>/dev/null || true
+    end_x_session
+}
+trap end_wine_session EXIT
+
+exec {wine_lock_fd}>"$WINEPREFIX.lock"
+flock "$wine_lock_fd"
+start_x_session
+make_wine_prefix
+
+title=" Tavrin A=1"
+# Controls' centres in the client area, in pixels (the window's twips over 15).
+text1=(96 16) command1=(212 30) text2=(265 16) text3=(96 45) text4=(265 44)
+
+# Prints one line per visible window titled " Tavrin A=1", as window_probe.cpp describes.
+probe_windows() {
+    wine "$window_probe" "$title"
+}
+
+# Starts a Windows program and waits up to 30 seconds for its window; sets program_pid and, from the probe,
+# client_width, client_height, client_x, client_y, close_x, close_y, tool, minimize, maximize, sizable.
+launch_exe() {
+    wine "$1" >"$x_session_work/program.log" 2>&1 &
+    program_pid=$!
+    local _ line=""
+    for _ in $(seq 60); do
+        line=$(probe_windows | head -n1)
+        [[ -n "$line" ]] && break
+        sleep 0.5
+    done
+    if [[ -z "$line" ]]; then
+        echo "no window titled '$title' appeared"
+        cat "$x_session_work/program.log"
+        return 1
+    fi
+    read -r _ client_width client_height client_x client_y close_x close_y tool minimize maximize sizable <<<"$line"
+}
+
+click_at() {
+    xdotool mousemove $((client_x + $1)) $((client_y + $2)) click 1
+    sleep 0.2
+}
+
+# Replaces the input field's text with the word, typed, and clicks "Coder".
+code_word() {
+    click_at "${text1[@]}"
+    xdotool key ctrl+a
+    xdotool type --delay 20 "$1"
+    click_at "${command1[@]}"
+}
+
+# Replaces the input field's text with the clipboard's: for inputs too long to type.
+paste_word() {
+    printf '%s' "$1" | xclip -i -selection clipboard >/dev/null 2>&1
+    click_at "${text1[@]}"
+    xdotool key ctrl+a ctrl+v
+    sleep 0.5
+    click_at "${command1[@]}"
+}
+
+# Puts a marker on the X clipboard, sends ctrl+c to the focused window and prints the clipboard, empty when
+# the marker is still there (copying an empty selection leaves the clipboard alone).
+copy_focused() {
+    local marker="(nothing copied)" copied
+    printf '%s' "$marker" | xclip -i -selection clipboard >/dev/null 2>&1
+    xdotool key ctrl+c
+    sleep 0.3
+    copied=$(xclip -o -selection clipboard 2>/dev/null || true)
+    [[ "$copied" == "$marker" ]] || printf '%s' "$copied"
+}
+
+# Prints the text of the field at the given client point: clicked, all selected, copied.
+field_text() {
+    click_at "$1" "$2"
+    xdotool key ctrl+a
+    copy_focused
+}
+
+# Prints the three result fields, separated by "/".
+results() {
+    echo "$(field_text "${text2[@]}")/$(field_text "${text3[@]}")/$(field_text "${text4[@]}")"
+}
+
+# Clicks the window's close box and waits up to 5 seconds for the program to end; fails unless it ends
+# with status 0.
+close_by_close_box() {
+    xdotool mousemove "$close_x" "$close_y" click 1
+    expect_exit "$program_pid"
+}

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavrin A=1 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# usage: zip_under_wine.sh ZIP PREFIX WINDOW_PROBE.exe
+#
+# Unpacks the portable zip and runs its tavrin.exe under Wine as a user would: the window's title, frame
+# and client area, three words coded, an overflow reported in a message box after which the program goes
+# on, and the close box ending it with status 0.
+set -euo pipefail
+zip=$1
+source "$(dirname "$0")/wine_session.sh" "$2" "$3"
+
+unzip -q "$zip" -d "$x_session_work/unpacked"
+launch_exe "$(find "$x_session_work/unpacked" -name tavrin.exe)"
+
+failures=0
+expect() {
+    local what=$1 actual=$2 expected=$3
+    if [[ "$actual" == "$expected" ]]; then
+        echo "ok: $what: $actual"
+    else
+        echo "FAILED: $what: '$actual', expected '$expected'"
+        failures=$((failures + 1))
+    fi
+}
+
+echo "ok: a window titled '$title' appeared"
+expect "client area" "${client_width}x${client_height}" 298x61
+expect "tool window, no minimize box, no maximize box" "$tool$minimize$maximize" 100
+
+code_word Hello
+expect '"Hello"' "$(results)" 52/URYYB/91
+code_word abc1
+expect '"abc1"' "$(results)" Erreur//
+
+paste_word "$(printf 'A%.0s' $(seq 32768))"
+sleep 1
+expect "windows after 32768 letters" "$(probe_windows | wc -l)" 2
+# Qt's message boxes copy their title, text and buttons on ctrl+c.
+expect "message box text" "$(copy_focused | grep -c '^Overflow')" 1
+xdotool key Return
+sleep 0.5
+expect "windows once the message box is closed" "$(probe_windows | wc -l)" 1
+code_word Hello
+expect '"Hello" after the overflow' "$(results)" 52/URYYB/91
+
+if close_by_close_box; then echo "ok: closed through the close box, status 0"; else failures=$((failures + 1)); fi
+((failures == 0)) || { cat "$x_session_work/program.log"; exit 1; }
