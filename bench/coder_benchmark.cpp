@@ -5,8 +5,8 @@
 // new word and clicks. The click is then Command1's click on a real Form1 (offscreen unless the caller
 // picks a platform), followed by the window's repaint. Its floor does the same visible work with the least
 // code: the same new Text1, the click's final texts put into the same three fields with one setText each,
-// and the same repaint. The core is the command alone on in-memory fields, reported beside. The run ends
-// with a table of click / floor per length.
+// and the same repaint. The two take turns on one window and report their median steps as counters. The core is the command alone on in-memory fields, reported beside. The run
+// ends with a table of click / floor per length.
 #include "coder_command.h"
 #include "form1.h"
 #include "in_memory_fields.h"
@@ -14,13 +14,17 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QWindow>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -74,19 +78,34 @@ void coreCommand(benchmark::State& state)
     }
 }
 
-// A shown Form1, whose overflow report does nothing, and both inputs as the window would hold them.
+// A shown and exposed Form1, whose overflow report does nothing; both inputs as the window would hold them,
+// and the texts a click on each leaves in the result fields (worked out by the command itself, before
+// any timing), for the floor.
 struct WindowUnderTest {
     explicit WindowUnderTest(int length)
         : form([](QWidget&) {})
     {
         const auto pair = inputPair(length);
-        inputs = {qString(pair[0]), qString(pair[1])};
+        for (std::size_t index = 0; index < 2; ++index) {
+            inputs[index] = qString(pair[index]);
+            tavrin::InMemoryFields fields(pair[index]);
+            tavrin::CoderState coderState;
+            const tavrin::ClickOutcome outcome = tavrin::clickOnce(fields, coderState);
+            results[index] = {qString(outcome.text2), qString(outcome.text3), qString(outcome.text4)};
+        }
         form.show();
+        // Until the window system exposes the window, repaint() paints nothing.
+        while (!(form.windowHandle() && form.windowHandle()->isExposed()))
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        // Where a mouse click leaves the focus; a focused Text1 would also answer the input method's
+        // queries on every setText.
+        button.setFocus();
     }
     QLineEdit& field(const char* name) { return *form.findChild<QLineEdit*>(QString::fromLatin1(name)); }
 
     Form1 form;
     std::array<QString, 2> inputs;
+    std::array<std::array<QString, 3>, 2> results;
     QLineEdit& text1 = field("Text1");
     QLineEdit& text2 = field("Text2");
     QLineEdit& text3 = field("Text3");
@@ -94,38 +113,68 @@ struct WindowUnderTest {
     QPushButton& button = *form.findChild<QPushButton*>(QStringLiteral("Command1"));
 };
 
-void click(benchmark::State& state)
+// One user's click: the new word in Text1, Command1's click, and the repaint that shows the results.
+void clickStep(WindowUnderTest& window, std::size_t input)
 {
-    WindowUnderTest window(static_cast<int>(state.range(0)));
-    std::size_t next = 0;
-    for (auto _ : state) {
-        window.text1.setText(window.inputs[next]);
-        window.button.click();
-        window.form.repaint();
-        next = 1 - next;
-    }
+    window.text1.setText(window.inputs[input]);
+    window.button.click();
+    window.form.repaint();
 }
 
-void floorOfClick(benchmark::State& state)
+// The same visible change with the least code: the same new Text1, the click's final texts put into the
+// same fields with one setText each, the same repaint.
+void floorStep(WindowUnderTest& window, std::size_t input)
 {
+    window.text1.setText(window.inputs[input]);
+    window.text2.setText(window.results[input][0]);
+    window.text3.setText(window.results[input][1]);
+    window.text4.setText(window.results[input][2]);
+    window.form.repaint();
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// The click and its floor in turns on one window: the inputs alternate every step, so every field's text
+// changes every step, and the steps go click, floor, floor, click, so that each side meets either input
+// as often, after either side. Both then meet the same window, heap, font caches and machine load, which
+// separate runs of a few dozen 20 ms steps do not. Reports each side's typical step as a counter.
+void clickBesideFloor(benchmark::State& state)
+{
+    using Clock = std::chrono::steady_clock;
     WindowUnderTest window(static_cast<int>(state.range(0)));
-    // The texts the click leaves, worked out once by the command itself, outside the timed loop.
-    std::array<std::array<QString, 3>, 2> results;
-    for (std::size_t index = 0; index < 2; ++index) {
-        tavrin::InMemoryFields fields(window.inputs[index].toStdU16String());
-        tavrin::CoderState coderState;
-        const tavrin::ClickOutcome outcome = tavrin::clickOnce(fields, coderState);
-        results[index] = {qString(outcome.text2), qString(outcome.text3), qString(outcome.text4)};
-    }
-    std::size_t next = 0;
+    // Step times by side (click, floor) and input: the two inputs can cost very differently (at 32767
+    // letters one of them fills Text3, the other empties it), so each gets its own median.
+    std::array<std::array<std::vector<double>, 2>, 2> times;
+    const auto timeStep = [&](bool isClick, std::size_t input) {
+        const Clock::time_point start = Clock::now();
+        if (isClick)
+            clickStep(window, input);
+        else
+            floorStep(window, input);
+        times[isClick ? 0 : 1][input].push_back(
+            std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+    };
+    bool clickFirst = true;
     for (auto _ : state) {
-        window.text1.setText(window.inputs[next]);
-        window.text2.setText(results[next][0]);
-        window.text3.setText(results[next][1]);
-        window.text4.setText(results[next][2]);
-        window.form.repaint();
-        next = 1 - next;
+        timeStep(clickFirst, 0);
+        timeStep(!clickFirst, 1);
+        clickFirst = !clickFirst;
     }
+    // A step's typical cost: the mean of the two inputs' medians.
+    const auto typical = [&](std::size_t side) {
+        const auto& bySide = times[side];
+        if (bySide[0].empty() || bySide[1].empty())
+            return bySide[0].empty() ? median(bySide[1]) : median(bySide[0]);
+        return (median(bySide[0]) + median(bySide[1])) / 2;
+    };
+    state.counters["click_us"] = typical(0);
+    state.counters["floor_us"] = typical(1);
+    state.counters["click/floor"] = typical(0) / typical(1);
 }
 
 void eachLength(benchmark::internal::Benchmark* benchmark)
@@ -135,10 +184,10 @@ void eachLength(benchmark::internal::Benchmark* benchmark)
 }
 
 BENCHMARK(coreCommand)->Apply(eachLength);
-BENCHMARK(click)->Apply(eachLength)->Unit(benchmark::kMicrosecond);
-BENCHMARK(floorOfClick)->Apply(eachLength)->Unit(benchmark::kMicrosecond);
+BENCHMARK(clickBesideFloor)->Apply(eachLength)->Unit(benchmark::kMillisecond);
 
-// Prints the usual console table, then click / floor per length with the core beside.
+// Prints the usual console table, then click / floor per length with the core beside. With repetitions,
+// each figure is the median over them, and click / floor the median of each repetition's own ratio.
 class RatioReporter final : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
@@ -148,10 +197,9 @@ public:
         for (const Run& run : runs) {
             if (run.error_occurred)
                 continue;
-            if (run.run_type == Run::RT_Iteration && !m_nanoseconds.contains(run.run_name.str()))
-                m_nanoseconds[run.run_name.str()] = nanoseconds(run);
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                m_nanoseconds[run.run_name.str()] = nanoseconds(run);
+            const bool single = run.run_type == Run::RT_Iteration && !m_figures.contains(run.run_name.str());
+            if (single || (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median"))
+                m_figures[run.run_name.str()] = figures(run);
         }
     }
 
@@ -160,33 +208,47 @@ public:
         ConsoleReporter::Finalize();
         std::printf("\n%-8s %14s %14s %12s %14s %12s\n", "letters", "click", "floor", "click/floor", "core", "core/click");
         for (const int length : lengths) {
-            const double clicked = time("click", length);
-            const double floor = time("floorOfClick", length);
-            const double core = time("coreCommand", length);
-            if (clicked > 0 && floor > 0 && core > 0)
+            const Figures side = figure("clickBesideFloor", length);
+            const Figures core = figure("coreCommand", length);
+            if (side.click > 0 && side.floor > 0 && core.time > 0)
                 std::printf("%-8d %11.1f us %11.1f us %12.3f %11.2f us %12.3f\n",
                     length,
-                    clicked / 1000,
-                    floor / 1000,
-                    clicked / floor,
-                    core / 1000,
-                    core / clicked);
+                    side.click,
+                    side.floor,
+                    side.ratio,
+                    core.time / 1000,
+                    core.time / 1000 / side.click);
         }
     }
 
 private:
-    static double nanoseconds(const Run& run)
+    struct Figures {
+        double time = 0; // nanoseconds per iteration
+        double click = 0; // microseconds, median step
+        double floor = 0;
+        double ratio = 0; // click / floor within each repetition
+    };
+
+    static Figures figures(const Run& run)
     {
-        return run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
+        Figures result;
+        result.time = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
+        if (const auto found = run.counters.find("click_us"); found != run.counters.end())
+            result.click = found->second;
+        if (const auto found = run.counters.find("floor_us"); found != run.counters.end())
+            result.floor = found->second;
+        if (const auto found = run.counters.find("click/floor"); found != run.counters.end())
+            result.ratio = found->second;
+        return result;
     }
 
-    double time(const char* name, int length) const
+    Figures figure(const char* name, int length) const
     {
-        const auto found = m_nanoseconds.find(std::string(name) + "/" + std::to_string(length));
-        return found == m_nanoseconds.end() ? 0 : found->second;
+        const auto found = m_figures.find(std::string(name) + "/" + std::to_string(length));
+        return found == m_figures.end() ? Figures{} : found->second;
     }
 
-    std::map<std::string, double> m_nanoseconds;
+    std::map<std::string, Figures> m_figures;
 };
 
 } // namespace

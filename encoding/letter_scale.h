@@ -24,8 +24,11 @@ constexpr std::optional<ShortInteger> valueOfLetter(ShortInteger code)
 }
 
 // The value thirteen places further on, wrapping from 26 to 1; applied twice it gives the value back.
+// Throws std::out_of_range for anything but 1..26, which no letter value can be.
 constexpr ShortInteger rotateThirteen(ShortInteger value)
 {
+    if (value < 1 || value > 26)
+        throw std::out_of_range("rotateThirteen takes a letter value from 1 to 26");
     // One place at a time with the wrap test after each step, so the value never passes 27.
     for (int step = 1; step <= 13; ++step) {
         value = value + 1;
