@@ -11,20 +11,26 @@
 // repaints leave any time free.
 //
 // usage: long_text_benchmark [--lengths=N,N,...] [--watch-ms=MS] [--no-shaping] [--no-kerning]
-//                            [--steady-cursor]
-// The last three are the program-level changes that were tried; each changes what a user sees.
+//                            [--steady-cursor] [--focus-on-button] [--stock-field]
+// --no-shaping, --no-kerning and --steady-cursor are the program-level changes that were tried; each
+// changes what a user sees. --focus-on-button watches with the focus moved on to Command1, as Tab does.
+// --stock-field measures the floor instead: a plain QLineEdit in Qt's default font and looks, with a
+// button after it, in a plain window of the same size.
 #include "form1.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,6 +42,8 @@ struct Options {
     bool noShaping = false;
     bool noKerning = false;
     bool steadyCursor = false;
+    bool focusOnButton = false;
+    bool stockField = false;
 };
 
 Options parse(int argc, char* argv[])
@@ -55,6 +63,10 @@ Options parse(int argc, char* argv[])
             options.noKerning = true;
         } else if (argument == "--steady-cursor") {
             options.steadyCursor = true;
+        } else if (argument == "--focus-on-button") {
+            options.focusOnButton = true;
+        } else if (argument == "--stock-field") {
+            options.stockField = true;
         } else {
             std::fprintf(stderr, "unknown argument: %s\n", argument.c_str());
             std::exit(2);
@@ -155,10 +167,24 @@ int main(int argc, char* argv[])
     if (options.steadyCursor)
         QApplication::setCursorFlashTime(0);
 
-    Form1 form([](QWidget&) {});
+    std::unique_ptr<QWidget> window;
+    QLineEdit* field = nullptr;
+    if (options.stockField) {
+        window = std::make_unique<QWidget>();
+        window->setFixedSize(298, 61);
+        field = new QLineEdit(window.get());
+        field->setGeometry(4, 4, 185, 24);
+        field->setMaxLength(std::numeric_limits<int>::max());
+        (new QPushButton(QStringLiteral("Coder"), window.get()))->setGeometry(194, 18, 37, 25);
+    } else {
+        window = std::make_unique<Form1>([](QWidget&) {});
+        field = window->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    }
+    QWidget& form = *window;
+    QLineEdit& text1 = *field;
     form.show();
     form.activateWindow();
-    QLineEdit& text1 = *form.findChild<QLineEdit*>(QStringLiteral("Text1"));
+    text1.setFocus();
     if (options.noShaping || options.noKerning) {
         QFont font = text1.font();
         if (options.noShaping)
@@ -172,9 +198,10 @@ int main(int argc, char* argv[])
     while (!(form.isActiveWindow() && text1.hasFocus()) && waited.elapsed() < 5000)
         QApplication::processEvents(QEventLoop::AllEvents, 50);
 
-    std::printf("platform %s, field focused: %s, cursor flash time %d ms%s%s\n",
+    std::printf("%s, platform %s, field focused: %s, cursor flash time %d ms%s%s\n",
+        options.stockField ? "stock QLineEdit" : "tavrin's Text1",
         qPrintable(QGuiApplication::platformName()),
-        text1.hasFocus() ? "yes" : "no",
+        !text1.hasFocus() ? "no" : options.focusOnButton ? "yes, but the button has it while watching" : "yes",
         QApplication::cursorFlashTime(),
         options.noShaping ? ", PreferNoShaping" : "",
         options.noKerning ? ", kerning off" : "");
@@ -203,7 +230,11 @@ int main(int argc, char* argv[])
         for (int round = 0; round < 3; ++round)
             paints.push_back(millisecondsOf([&] { text1.repaint(); }));
 
+        if (options.focusOnButton)
+            text1.nextInFocusChain()->setFocus(Qt::TabFocusReason);
         const Watch watch = watchEventLoop(options.watchMilliseconds);
+        if (options.focusOnButton)
+            text1.setFocus(Qt::TabFocusReason);
 
         // What a user can always do: select all, then delete.
         const double clear = millisecondsOf([&] {

@@ -133,7 +133,7 @@ int main(int argc, char* argv[])
     const auto baseName = [](std::string path) { return path.substr(path.find_last_of('/') + 1); };
     const auto column = [](const Summary& summary) {
         char text[40];
-        std::snprintf(text, sizeof text, "%7.1f (%5.1f-%5.1f)", summary.median, summary.minimum, summary.maximum);
+        std::snprintf(text, sizeof text, "%7.2f (%5.2f-%5.2f)", summary.median, summary.minimum, summary.maximum);
         return std::string(text);
     };
     std::printf("medians (min-max) of %d starts each, taken in turn\n", runs);
