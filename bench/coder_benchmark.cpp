@@ -1,12 +1,13 @@
 // What a user's click costs, beside the least any window could spend showing the same change.
 //
-// For each input length there are two inputs of that length whose results differ, and every iteration
+// For each input length there are two inputs of that length whose results differ, and every step
 // swaps Text1 from one to the other, so each result field's text changes as it does when a user types a
 // new word and clicks. The click is then Command1's click on a real Form1 (offscreen unless the caller
 // picks a platform), followed by the window's repaint. Its floor does the same visible work with the least
 // code: the same new Text1, the click's final texts put into the same three fields with one setText each,
-// and the same repaint. The two take turns on one window and report their median steps as counters. The core is the command alone on in-memory fields, reported beside. The run
-// ends with a table of click / floor per length.
+// and the same repaint. The two take turns on one window and report their typical steps as counters. The
+// core is the command alone on in-memory fields, reported beside. The run ends with a table of click /
+// floor per length.
 #include "coder_command.h"
 #include "form1.h"
 #include "in_memory_fields.h"
@@ -206,7 +207,8 @@ public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        std::printf("\n%-8s %14s %14s %12s %14s %12s\n", "letters", "click", "floor", "click/floor", "core", "core/click");
+        std::printf(
+            "\n%-8s %14s %14s %12s %14s %12s\n", "letters", "click", "floor", "click/floor", "core", "core/click");
         for (const int length : lengths) {
             const Figures side = figure("clickBesideFloor", length);
             const Figures core = figure("coreCommand", length);

@@ -198,10 +198,13 @@ int main(int argc, char* argv[])
     while (!(form.isActiveWindow() && text1.hasFocus()) && waited.elapsed() < 5000)
         QApplication::processEvents(QEventLoop::AllEvents, 50);
 
+    const char* focused = "no";
+    if (text1.hasFocus())
+        focused = options.focusOnButton ? "yes, but the button has it while watching" : "yes";
     std::printf("%s, platform %s, field focused: %s, cursor flash time %d ms%s%s\n",
         options.stockField ? "stock QLineEdit" : "tavrin's Text1",
         qPrintable(QGuiApplication::platformName()),
-        !text1.hasFocus() ? "no" : options.focusOnButton ? "yes, but the button has it while watching" : "yes",
+        focused,
         QApplication::cursorFlashTime(),
         options.noShaping ? ", PreferNoShaping" : "",
         options.noKerning ? ", kerning off" : "");
