@@ -31,12 +31,18 @@ fuzz:
 	scratch=$$(mktemp -d) && build/asan/fuzz/coder_fuzzer -max_len=1024 -max_total_time=$(FUZZ_SECONDS) \
 		-print_final_stats=1 "$$scratch" fuzz/corpus; status=$$?; rm -rf "$$scratch"; exit $$status
 
-# The figures of docs/performance.md: the click benchmark, then startup and memory (needs Xvfb).
+# The figures of docs/performance.md: the click benchmark, startup and memory, then long text (both on Xvfb).
+# Every run is pinned to BENCH_CPUS (by default the last three cores), away from other work on the machine;
+# BENCH_CPUS= runs unpinned.
+BENCH_CPUS ?= $(shell n=$$(nproc); [ $$n -ge 4 ] && echo $$((n - 3))-$$((n - 1)))
+PINNED = $(if $(BENCH_CPUS),taskset -c $(BENCH_CPUS))
 bench:
 	$(call CONFIGURE,release) -DBUILD_TESTING=ON
 	cmake --build --preset release
-	build/release/bench/coder_benchmark --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
-	bench/startup build/release
+	$(PINNED) build/release/bench/coder_benchmark --benchmark_min_time=1 --benchmark_repetitions=5 \
+		--benchmark_report_aggregates_only=true
+	$(PINNED) bench/startup build/release
+	$(PINNED) bench/long_text build/release
 
 # A Debian package of the release build, then a check that it installs, starts and removes cleanly.
 # Reproducible: every time stamp is the last commit's unless the caller sets SOURCE_DATE_EPOCH, the build

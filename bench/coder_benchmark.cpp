@@ -1,9 +1,13 @@
-// What one click costs, beside the least any window could spend showing the same results.
+// What a user's click costs, beside the least any window could spend showing the same change.
 //
-// For each input length: the core command on in-memory fields; a full click on a real Form1 (offscreen),
-// from the click to the fields' texts set; and the floor, one linear scan of the input plus one setText of
-// each final text on the same fields. Both again with the repaint that shows the results. The run ends
-// with a table of the ratios that matter.
+// For each input length there are two inputs of that length whose results differ, and every step
+// swaps Text1 from one to the other, so each result field's text changes as it does when a user types a
+// new word and clicks. The click is then Command1's click on a real Form1 (offscreen unless the caller
+// picks a platform), followed by the window's repaint. Its floor does the same visible work with the least
+// code: the same new Text1, the click's final texts put into the same three fields with one setText each,
+// and the same repaint. The two take turns on one window and report their typical steps as counters. The
+// core is the command alone on in-memory fields, reported beside. The run ends with a table of click /
+// floor per length.
 #include "coder_command.h"
 #include "form1.h"
 #include "in_memory_fields.h"
@@ -11,59 +15,98 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QWindow>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
-// 4368 alternating A and N is about the longest input whose both sums stay within 32767; 32767 A passes
-// validation and encoding, then overflows in the checksum pass.
-constexpr int lengths[] = {1, 64, 4368, 32767};
+constexpr int lengths[] = {1, 64, 4368, 32767, 32768};
 
-std::u16string inputOfLength(int length)
+std::u16string repeated(std::u16string_view pattern, int length)
 {
-    std::u16string input(static_cast<std::size_t>(length), u'A');
-    if (length != 32767)
-        for (std::size_t at = 1; at < input.size(); at += 2)
-            input[at] = u'N';
-    return input;
+    std::u16string text;
+    while (static_cast<int>(text.size()) < length)
+        text += pattern;
+    text.resize(static_cast<std::size_t>(length));
+    return text;
 }
 
-void countLetters(benchmark::State& state)
+// Two inputs of the given length whose results differ, field by field, wherever any input of that length
+// can differ. "AN..." and "NA...B" both pass (4368 letters of them is about the most whose two sums stay
+// within 32767) and differ in all three fields. At 32767 letters only A or a passes validation, and its
+// checksum overflows, so the pair is that and an error at the last letter: Text2 and Text3 change, Text4 is
+// empty either way. At 32768 the length overflows and every field stays empty.
+std::array<std::u16string, 2> inputPair(int length)
 {
-    state.counters["per_letter"] = benchmark::Counter(static_cast<double>(state.range(0)),
-        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    if (length == 1)
+        return {u"A", u"B"};
+    if (length == 32767)
+        return {repeated(u"A", length), repeated(u"A", length - 1) + u" "};
+    if (length == 32768)
+        return {repeated(u"A", length), repeated(u"N", length)};
+    std::u16string second = repeated(u"NA", length);
+    second.back() = u'B';
+    return {repeated(u"AN", length), second};
+}
+
+QString qString(const std::u16string& text)
+{
+    return QString::fromStdU16String(text);
 }
 
 void coreCommand(benchmark::State& state)
 {
-    tavrin::InMemoryFields fields(inputOfLength(static_cast<int>(state.range(0))));
+    const auto inputs = inputPair(static_cast<int>(state.range(0)));
+    std::array<tavrin::InMemoryFields, 2> fields{tavrin::InMemoryFields(inputs[0]), tavrin::InMemoryFields(inputs[1])};
     tavrin::CoderState coderState;
+    std::size_t next = 0;
     for (auto _ : state) {
         try {
-            tavrin::runCoderCommand(fields, coderState);
+            tavrin::runCoderCommand(fields[next], coderState);
         } catch (const tavrin::OverflowError&) {
         }
-        benchmark::DoNotOptimize(fields.text3Value.data());
+        benchmark::DoNotOptimize(fields[next].text3Value.data());
+        next = 1 - next;
     }
-    countLetters(state);
 }
 
-// A shown Form1 with the input typed in; its controls are looked up once, outside the timed loops.
+// A shown and exposed Form1, whose overflow report does nothing; both inputs as the window would hold them,
+// and the texts a click on each leaves in the result fields (worked out by the command itself, before
+// any timing), for the floor.
 struct WindowUnderTest {
     explicit WindowUnderTest(int length)
         : form([](QWidget&) {})
     {
+        const auto pair = inputPair(length);
+        for (std::size_t index = 0; index < 2; ++index) {
+            inputs[index] = qString(pair[index]);
+            tavrin::InMemoryFields fields(pair[index]);
+            tavrin::CoderState coderState;
+            const tavrin::ClickOutcome outcome = tavrin::clickOnce(fields, coderState);
+            results[index] = {qString(outcome.text2), qString(outcome.text3), qString(outcome.text4)};
+        }
         form.show();
-        text1.setText(QString::fromStdU16String(inputOfLength(length)));
+        // Until the window system exposes the window, repaint() paints nothing.
+        while (!(form.windowHandle() && form.windowHandle()->isExposed()))
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        // Where a mouse click leaves the focus; a focused Text1 would also answer the input method's
+        // queries on every setText.
+        button.setFocus();
     }
     QLineEdit& field(const char* name) { return *form.findChild<QLineEdit*>(QString::fromLatin1(name)); }
 
     Form1 form;
+    std::array<QString, 2> inputs;
+    std::array<std::array<QString, 3>, 2> results;
     QLineEdit& text1 = field("Text1");
     QLineEdit& text2 = field("Text2");
     QLineEdit& text3 = field("Text3");
@@ -71,61 +114,68 @@ struct WindowUnderTest {
     QPushButton& button = *form.findChild<QPushButton*>(QStringLiteral("Command1"));
 };
 
-void fullClick(benchmark::State& state)
+// One user's click: the new word in Text1, Command1's click, and the repaint that shows the results.
+void clickStep(WindowUnderTest& window, std::size_t input)
 {
-    WindowUnderTest window(static_cast<int>(state.range(0)));
-    for (auto _ : state)
-        window.button.click();
-    countLetters(state);
+    window.text1.setText(window.inputs[input]);
+    window.button.click();
+    window.form.repaint();
 }
 
-// The same click followed by the repaint that shows its results, as the user waits for it.
-void fullClickShown(benchmark::State& state)
+// The same visible change with the least code: the same new Text1, the click's final texts put into the
+// same fields with one setText each, the same repaint.
+void floorStep(WindowUnderTest& window, std::size_t input)
 {
+    window.text1.setText(window.inputs[input]);
+    window.text2.setText(window.results[input][0]);
+    window.text3.setText(window.results[input][1]);
+    window.text4.setText(window.results[input][2]);
+    window.form.repaint();
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// The click and its floor in turns on one window: the inputs alternate every step, so every field's text
+// changes every step, and the steps go click, floor, floor, click, so that each side meets either input
+// as often, after either side. Both then meet the same window, heap, font caches and machine load, which
+// separate runs of a few dozen 20 ms steps do not. Reports each side's typical step as a counter.
+void clickBesideFloor(benchmark::State& state)
+{
+    using Clock = std::chrono::steady_clock;
     WindowUnderTest window(static_cast<int>(state.range(0)));
+    // Step times by side (click, floor) and input: the two inputs can cost very differently (at 32767
+    // letters one of them fills Text3, the other empties it), so each gets its own median.
+    std::array<std::array<std::vector<double>, 2>, 2> times;
+    const auto timeStep = [&](bool isClick, std::size_t input) {
+        const Clock::time_point start = Clock::now();
+        if (isClick)
+            clickStep(window, input);
+        else
+            floorStep(window, input);
+        times[isClick ? 0 : 1][input].push_back(
+            std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+    };
+    bool clickFirst = true;
     for (auto _ : state) {
-        window.button.click();
-        window.form.repaint();
+        timeStep(clickFirst, 0);
+        timeStep(!clickFirst, 1);
+        clickFirst = !clickFirst;
     }
-    countLetters(state);
-}
-
-// The least work that shows the same three texts on the same fields: one pass that sums, encodes and sums
-// again (valid for these inputs of capitals only), then one setText per result field.
-void showFloorResults(WindowUnderTest& window)
-{
-    const QString input = window.text1.text();
-    QString encoded(input.size(), Qt::Uninitialized);
-    int sum = 0;
-    int encodedSum = 0;
-    for (qsizetype at = 0; at < input.size(); ++at) {
-        const int value = input[at].unicode() & 0x1F;
-        const int rotated = value > 13 ? value - 13 : value + 13;
-        sum += value;
-        encodedSum += rotated;
-        encoded[at] = QChar(u'@' + rotated);
-    }
-    window.text2.setText(QString::number(sum));
-    window.text3.setText(encoded);
-    window.text4.setText(encodedSum > 32767 ? QString() : QString::number(encodedSum));
-}
-
-void floorClick(benchmark::State& state)
-{
-    WindowUnderTest window(static_cast<int>(state.range(0)));
-    for (auto _ : state)
-        showFloorResults(window);
-    countLetters(state);
-}
-
-void floorClickShown(benchmark::State& state)
-{
-    WindowUnderTest window(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        showFloorResults(window);
-        window.form.repaint();
-    }
-    countLetters(state);
+    // A step's typical cost: the mean of the two inputs' medians.
+    const auto typical = [&](std::size_t side) {
+        const auto& bySide = times[side];
+        if (bySide[0].empty() || bySide[1].empty())
+            return bySide[0].empty() ? median(bySide[1]) : median(bySide[0]);
+        return (median(bySide[0]) + median(bySide[1])) / 2;
+    };
+    state.counters["click_us"] = typical(0);
+    state.counters["floor_us"] = typical(1);
+    state.counters["click/floor"] = typical(0) / typical(1);
 }
 
 void eachLength(benchmark::internal::Benchmark* benchmark)
@@ -135,12 +185,10 @@ void eachLength(benchmark::internal::Benchmark* benchmark)
 }
 
 BENCHMARK(coreCommand)->Apply(eachLength);
-BENCHMARK(fullClick)->Apply(eachLength);
-BENCHMARK(floorClick)->Apply(eachLength);
-BENCHMARK(fullClickShown)->Apply(eachLength);
-BENCHMARK(floorClickShown)->Apply(eachLength);
+BENCHMARK(clickBesideFloor)->Apply(eachLength)->Unit(benchmark::kMillisecond);
 
-// Prints the usual console table, then the click-to-floor ratios and the core's per-letter growth.
+// Prints the usual console table, then click / floor per length with the core beside. With repetitions,
+// each figure is the median over them, and click / floor the median of each repetition's own ratio.
 class RatioReporter final : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
@@ -150,56 +198,59 @@ public:
         for (const Run& run : runs) {
             if (run.error_occurred)
                 continue;
-            if (run.run_type == Run::RT_Iteration && !m_realTime.contains(run.run_name.str()))
-                m_realTime[run.run_name.str()] = run.GetAdjustedRealTime();
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                m_realTime[run.run_name.str()] = run.GetAdjustedRealTime();
+            const bool single = run.run_type == Run::RT_Iteration && !m_figures.contains(run.run_name.str());
+            if (single || (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median"))
+                m_figures[run.run_name.str()] = figures(run);
         }
     }
 
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        std::printf("\n%-8s %14s %14s %7s   %14s %14s %7s\n",
-            "letters",
-            "click",
-            "floor",
-            "ratio",
-            "click+paint",
-            "floor+paint",
-            "ratio");
+        std::printf(
+            "\n%-8s %14s %14s %12s %14s %12s\n", "letters", "click", "floor", "click/floor", "core", "core/click");
         for (const int length : lengths) {
-            const double click = time("fullClick", length);
-            const double floor = time("floorClick", length);
-            const double clickShown = time("fullClickShown", length);
-            const double floorShown = time("floorClickShown", length);
-            if (click > 0 && floor > 0 && clickShown > 0 && floorShown > 0)
-                std::printf("%-8d %11.0f ns %11.0f ns %7.2f   %11.0f ns %11.0f ns %7.2f\n",
+            const Figures side = figure("clickBesideFloor", length);
+            const Figures core = figure("coreCommand", length);
+            if (side.click > 0 && side.floor > 0 && core.time > 0)
+                std::printf("%-8d %11.1f us %11.1f us %12.3f %11.2f us %12.3f\n",
                     length,
-                    click,
-                    floor,
-                    click / floor,
-                    clickShown,
-                    floorShown,
-                    clickShown / floorShown);
+                    side.click,
+                    side.floor,
+                    side.ratio,
+                    core.time / 1000,
+                    core.time / 1000 / side.click);
         }
-        const double perLetterShort = time("coreCommand", 64) / 64;
-        const double perLetterLong = time("coreCommand", 32767) / 32767;
-        if (perLetterShort > 0 && perLetterLong > 0)
-            std::printf("\ncore per letter: %.2f ns at 64, %.2f ns at 32767, ratio %.2f\n",
-                perLetterShort,
-                perLetterLong,
-                perLetterLong / perLetterShort);
     }
 
 private:
-    double time(const char* name, int length) const
+    struct Figures {
+        double time = 0; // nanoseconds per iteration
+        double click = 0; // microseconds, median step
+        double floor = 0;
+        double ratio = 0; // click / floor within each repetition
+    };
+
+    static Figures figures(const Run& run)
     {
-        const auto found = m_realTime.find(std::string(name) + "/" + std::to_string(length));
-        return found == m_realTime.end() ? 0 : found->second;
+        Figures result;
+        result.time = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
+        if (const auto found = run.counters.find("click_us"); found != run.counters.end())
+            result.click = found->second;
+        if (const auto found = run.counters.find("floor_us"); found != run.counters.end())
+            result.floor = found->second;
+        if (const auto found = run.counters.find("click/floor"); found != run.counters.end())
+            result.ratio = found->second;
+        return result;
     }
 
-    std::map<std::string, double> m_realTime;
+    Figures figure(const char* name, int length) const
+    {
+        const auto found = m_figures.find(std::string(name) + "/" + std::to_string(length));
+        return found == m_figures.end() ? Figures{} : found->second;
+    }
+
+    std::map<std::string, Figures> m_figures;
 };
 
 } // namespace

@@ -1,7 +1,9 @@
 // Times programs from their process start to their first top-level window being mapped, and reads their
-// resident memory once that window has settled. Runs the programs in turn, RUNS times each, on the X
-// display in DISPLAY (with no window manager, so the map is the program's own), and compares the first
-// one named with each of the others, its floors.
+// memory once that window has settled: the resident set (VmRSS) and the private dirty pages
+// (Private_Dirty of smaps_rollup), which are what each further running copy costs once the shared
+// libraries are shared. Runs the programs in turn, RUNS times each, on the X display in DISPLAY (with no
+// window manager, so the map is the program's own), and compares the first one named with each of the
+// others.
 //
 // usage: startup_timer RUNS SETTLE_MS PROGRAM FLOOR...
 #include <xcb/xcb.h>
@@ -26,14 +28,16 @@ using Clock = std::chrono::steady_clock;
 struct Sample {
     double startMilliseconds;
     double residentMebibytes;
+    double privateDirtyMebibytes;
 };
 
-double residentMebibytes(pid_t pid)
+// A "Name:  1234 kB" line of a /proc file, in MiB.
+double mebibytesOf(pid_t pid, const char* file, const std::string& name)
 {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stod(line.substr(6)) / 1024.0;
+    std::ifstream lines("/proc/" + std::to_string(pid) + "/" + file);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind(name, 0) == 0)
+            return std::stod(line.substr(name.size())) / 1024.0;
     return 0;
 }
 
@@ -47,7 +51,7 @@ Sample runOnce(xcb_connection_t* connection, const char* program, int settleMill
         execl(program, program, static_cast<char*>(nullptr));
         _exit(127);
     }
-    Sample sample{-1, 0};
+    Sample sample{-1, 0, 0};
     while (xcb_generic_event_t* event = xcb_wait_for_event(connection)) {
         const bool mapped = (event->response_type & 0x7F) == XCB_MAP_NOTIFY;
         std::free(event);
@@ -57,7 +61,8 @@ Sample runOnce(xcb_connection_t* connection, const char* program, int settleMill
         }
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(settleMilliseconds));
-    sample.residentMebibytes = residentMebibytes(pid);
+    sample.residentMebibytes = mebibytesOf(pid, "status", "VmRSS:");
+    sample.privateDirtyMebibytes = mebibytesOf(pid, "smaps_rollup", "Private_Dirty:");
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
     // Drop the unmap and destroy notices of this run.
@@ -109,38 +114,43 @@ int main(int argc, char* argv[])
             samples[index].push_back(runOnce(connection, programs[index], settle));
 
     std::vector<Summary> starts;
-    std::vector<Summary> memories;
+    std::vector<Summary> residents;
+    std::vector<Summary> privates;
     for (const auto& programSamples : samples) {
         std::vector<double> start;
-        std::vector<double> memory;
+        std::vector<double> resident;
+        std::vector<double> privateDirty;
         for (const Sample& sample : programSamples) {
             start.push_back(sample.startMilliseconds);
-            memory.push_back(sample.residentMebibytes);
+            resident.push_back(sample.residentMebibytes);
+            privateDirty.push_back(sample.privateDirtyMebibytes);
         }
         starts.push_back(summarize(start));
-        memories.push_back(summarize(memory));
+        residents.push_back(summarize(resident));
+        privates.push_back(summarize(privateDirty));
     }
 
     const auto baseName = [](std::string path) { return path.substr(path.find_last_of('/') + 1); };
-    std::printf(
-        "%-24s %-36s %-36s\n", "program", "start to map, ms: median (min-max)", "resident, MiB: median (min-max)");
+    const auto column = [](const Summary& summary) {
+        char text[40];
+        std::snprintf(text, sizeof text, "%7.2f (%5.2f-%5.2f)", summary.median, summary.minimum, summary.maximum);
+        return std::string(text);
+    };
+    std::printf("medians (min-max) of %d starts each, taken in turn\n", runs);
+    std::printf("%-24s %-24s %-24s %-24s\n", "program", "start to map, ms", "VmRSS, MiB", "Private_Dirty, MiB");
     for (std::size_t index = 0; index < programs.size(); ++index)
-        std::printf("%-24s %8.1f (%6.1f - %6.1f)%12s %8.1f (%6.1f - %6.1f)\n",
+        std::printf("%-24s %-24s %-24s %-24s\n",
             baseName(programs[index]).c_str(),
-            starts[index].median,
-            starts[index].minimum,
-            starts[index].maximum,
-            "",
-            memories[index].median,
-            memories[index].minimum,
-            memories[index].maximum);
+            column(starts[index]).c_str(),
+            column(residents[index]).c_str(),
+            column(privates[index]).c_str());
     for (std::size_t index = 1; index < programs.size(); ++index)
-        std::printf("%s / %s: start x%.2f, resident x%.2f\n",
+        std::printf("%s / %s: start x%.3f, VmRSS x%.3f, Private_Dirty x%.3f\n",
             baseName(programs[0]).c_str(),
             baseName(programs[index]).c_str(),
             starts[0].median / starts[index].median,
-            memories[0].median / memories[index].median);
-    std::printf("%d runs of each, taken in turn\n", runs);
+            residents[0].median / residents[index].median,
+            privates[0].median / privates[index].median);
     xcb_disconnect(connection);
     return 0;
 }

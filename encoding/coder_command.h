@@ -2,12 +2,8 @@
 // and the letter sum of that encoding.
 //
 // It runs to its end in the caller's thread and touches nothing but the fields and the state it is given.
-// An OverflowError leaves it at the step that overflowed, with the fields holding what was written before;
-// reporting that to the user is the caller's job.
-//
-// The command is a template over the fields' type so that, given a final implementation such as the
-// window's, the per-letter field calls compile to direct, inlinable ones; given a CoderFields& it works
-// through the interface.
+// An OverflowError leaves it at the step that overflowed, with the fields and the state holding what was
+// written before; reporting that to the user is the caller's job.
 #pragma once
 
 #include "character_code.h"
@@ -15,7 +11,6 @@
 #include "coder_state.h"
 #include "letter_scale.h"
 
-#include <concepts>
 #include <cstddef>
 #include <stdexcept>
 #include <string_view>
@@ -40,10 +35,10 @@ constexpr std::size_t index(int position)
     return static_cast<std::size_t>(position - 1);
 }
 
-// The eleven steps on the given state, in order; each pass is a counted loop over the positions. Always
-// inlined, so that the state it works on stays a plain local of runCoderCommand.
-template<std::derived_from<CoderFields> Fields>
-[[gnu::always_inline]] inline void runPasses(Fields& fields, CoderState& state)
+} // namespace detail
+
+// The eleven steps in order, on the window's own variables; each pass is a counted loop over the positions.
+inline void runCoderCommand(CoderFields& fields, CoderState& state)
 {
     fields.setText2({});
     fields.setText3({});
@@ -56,9 +51,8 @@ template<std::derived_from<CoderFields> Fields>
     const std::u16string_view input = fields.text1();
     state.textLength = ShortInteger::fromLength(input.size());
     for (int position = 1; position <= state.textLength.value(); ++position) {
-        const ShortInteger code = characterCode(input[index(position)]);
-        state.workValue = code;
-        const auto value = valueOfLetter(code);
+        state.workValue = characterCode(input[detail::index(position)]);
+        const auto value = valueOfLetter(std::get<ShortInteger>(state.workValue));
         if (!value) {
             state.errorFlag = 1;
             break;
@@ -72,12 +66,11 @@ template<std::derived_from<CoderFields> Fields>
     }
     fields.setText2(decimalText(state.letterSum));
 
-    // Encoding pass, over the length taken before validation. The rotation is rotateThirteen's own result,
-    // worked out for every letter value when the program was compiled.
+    // Encoding pass, over the length taken before validation.
     for (int position = 1; position <= state.textLength.value(); ++position) {
-        state.workValue = characterCode(input[index(position)]);
-        state.workValue = knownLetterValue(std::get<ShortInteger>(state.workValue));
-        state.workValue = rotatedLetterValues[std::get<ShortInteger>(state.workValue)];
+        state.workValue = characterCode(input[detail::index(position)]);
+        state.workValue = detail::knownLetterValue(std::get<ShortInteger>(state.workValue));
+        state.workValue = rotateThirteen(std::get<ShortInteger>(state.workValue));
         state.workValue = capitalLetters[std::get<ShortInteger>(state.workValue)];
         fields.appendToText3(std::get<std::u16string_view>(state.workValue));
     }
@@ -88,30 +81,11 @@ template<std::derived_from<CoderFields> Fields>
     const std::u16string_view encoded = fields.text3();
     state.textLength = ShortInteger::fromLength(encoded.size());
     for (int position = 1; position <= state.textLength.value(); ++position) {
-        const ShortInteger code = characterCode(encoded[index(position)]);
-        state.workValue = code;
-        state.letterValue = knownLetterValue(code);
+        state.workValue = characterCode(encoded[detail::index(position)]);
+        state.letterValue = detail::knownLetterValue(std::get<ShortInteger>(state.workValue));
         state.letterSum = state.letterSum + state.letterValue;
     }
     fields.setText4(decimalText(state.letterSum));
-}
-
-} // namespace detail
-
-template<std::derived_from<CoderFields> Fields>
-void runCoderCommand(Fields& fields, CoderState& windowState)
-{
-    // The passes work on a local copy, which the compiler can keep in registers, and it is written back to
-    // the window's variables however the command ends, an overflow included. Nothing can look at them while
-    // the command runs, so the window sees them exactly as if every step had written them in place.
-    CoderState state = windowState;
-    try {
-        detail::runPasses(fields, state);
-    } catch (...) {
-        windowState = state;
-        throw;
-    }
-    windowState = state;
 }
 
 } // namespace tavrin

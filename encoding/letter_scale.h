@@ -1,13 +1,11 @@
 // The letter scale (A and a are 1, ..., Z and z are 26) and the thirteen-place rotation on it.
 //
 // These are the three per-character operations the coder command applies. They know nothing of fields,
-// sums or passes, and they never produce a small letter. They are inline so that the command's passes,
-// which run them once per character, compile to straight-line code.
+// sums or passes, and they never produce a small letter.
 #pragma once
 
 #include "short_integer.h"
 
-#include <array>
 #include <cstddef>
 #include <optional>
 #include <stdexcept>
@@ -26,8 +24,11 @@ constexpr std::optional<ShortInteger> valueOfLetter(ShortInteger code)
 }
 
 // The value thirteen places further on, wrapping from 26 to 1; applied twice it gives the value back.
+// Throws std::out_of_range for anything but 1..26, which no letter value can be.
 constexpr ShortInteger rotateThirteen(ShortInteger value)
 {
+    if (value < 1 || value > 26)
+        throw std::out_of_range("rotateThirteen takes a letter value from 1 to 26");
     // One place at a time with the wrap test after each step, so the value never passes 27.
     for (int step = 1; step <= 13; ++step) {
         value = value + 1;
@@ -36,31 +37,6 @@ constexpr ShortInteger rotateThirteen(ShortInteger value)
     }
     return value;
 }
-
-// rotateThirteen's result for each letter value, worked out by rotateThirteen itself when the program is
-// compiled. The coder looks a letter's rotation up here: thirteen dependent steps per letter would make the
-// encoding pass several times slower than the other two, for the very same results.
-class RotationTable final {
-public:
-    constexpr RotationTable()
-    {
-        for (int value = 1; value <= 26; ++value)
-            m_rotated[static_cast<std::size_t>(value)] = rotateThirteen(value);
-    }
-
-    // Throws std::out_of_range for anything but 1..26, which no letter value can be.
-    constexpr ShortInteger operator[](ShortInteger value) const
-    {
-        if (value < 1 || value > 26)
-            throw std::out_of_range("the rotation table takes a letter value from 1 to 26");
-        return m_rotated[static_cast<std::size_t>(value.value())];
-    }
-
-private:
-    std::array<ShortInteger, 27> m_rotated{};
-};
-
-inline constexpr RotationTable rotatedLetterValues{};
 
 // One-letter capital texts, looked up by letter value: capitalLetters[1] is "A", capitalLetters[26] "Z".
 class CapitalLetterTable final {

@@ -10,7 +10,6 @@
 #include <QStringView>
 
 #include <string>
-#include <vector>
 
 class QLineEdit;
 
@@ -25,18 +24,12 @@ class LineEditFields final : public CoderFields {
 public:
     LineEditFields(const QLineEdit& text1, QLineEdit& text2, QLineEdit& text3, QLineEdit& text4);
 
-    // Defined here so the command, which calls them per letter, can inline them.
     std::u16string_view text1() const override { return utf16View(m_input); }
-    std::u16string_view text3() const override { return {m_text3Buffer.data(), m_text3Buffer.size()}; }
+    std::u16string_view text3() const override { return m_text3Buffer; }
     void setText2(std::u16string_view text) override { m_text2Buffer = text; }
-    void setText3(std::u16string_view text) override { m_text3Buffer.assign(text.begin(), text.end()); }
+    void setText3(std::u16string_view text) override { m_text3Buffer = text; }
     void setText4(std::u16string_view text) override { m_text4Buffer = text; }
-    void appendToText3(std::u16string_view text) override
-    {
-        // push_back inlines, where a ranged insert would be a library call per letter.
-        for (const char16_t unit : text)
-            m_text3Buffer.push_back(unit);
-    }
+    void appendToText3(std::u16string_view text) override { m_text3Buffer += text; }
 
     // Puts what the command wrote on the widgets; after an overflow, that is what it wrote before it.
     void show();
@@ -47,9 +40,7 @@ private:
     QLineEdit& m_text3;
     QLineEdit& m_text4;
     std::u16string m_text2Buffer;
-    // A vector, not a string: a string keeps short texts inside itself, so the compiler must assume each
-    // letter appended might overwrite its size, and reloads it; a vector's letters never overlap it.
-    std::vector<char16_t> m_text3Buffer;
+    std::u16string m_text3Buffer;
     std::u16string m_text4Buffer;
 };
 

@@ -100,6 +100,12 @@ TEST(RotateThirteenTest, TwiceGivesEveryValueBack)
         EXPECT_EQ(rotateThirteen(rotateThirteen(value)), ShortInteger(value)) << "value " << value;
 }
 
+TEST(RotateThirteenTest, RefusesValuesOffTheScale)
+{
+    EXPECT_THROW(rotateThirteen(0), std::out_of_range);
+    EXPECT_THROW(rotateThirteen(27), std::out_of_range);
+}
+
 TEST(CapitalLettersTest, HoldsTheCapitalForEveryValue)
 {
     for (int value = 1; value <= 26; ++value)
