@@ -8,6 +8,9 @@ wine_session_prefix=$1 window_probe=$2
 tests_dir=$(dirname "${BASH_SOURCE[0]}")
 source "$tests_dir/../../window/tests/x_session.sh"
 source "$tests_dir/../wine_environment.sh" "$wine_session_prefix"
+# Wine takes the Windows user locale from these; the texts checked are the English ones.
+unset LANGUAGE LC_MESSAGES
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
 end_wine_session() {
     wineserver -k 2>/dev/null || true
     end_x_session

@@ -38,7 +38,7 @@ paste_word "$(printf 'A%.0s' $(seq 32768))"
 sleep 1
 expect "windows after 32768 letters" "$(probe_windows | wc -l)" 2
 # Qt's message boxes copy their title, text and buttons on ctrl+c.
-expect "message box text" "$(copy_focused | grep -c '^Overflow')" 1
+expect "message box text" "$(copy_focused | grep -c '^A length or a letter sum went past 32767')" 1
 xdotool key Return
 sleep 0.5
 expect "windows once the message box is closed" "$(probe_windows | wc -l)" 1
