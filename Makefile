@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tavrin A=1 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A thin front over the CMake presets. WARNINGS_AS_ERRORS=ON (as CI sets it) turns every warning into an error.
 WARNINGS_AS_ERRORS ?= OFF
 CONFIGURE = cmake --preset $(1) -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WARNINGS_AS_ERRORS)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavrin A=1 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a user's click costs, beside the least any window could spend showing the same change.
 //
 // For each input length there are two inputs of that length whose results differ, and every step

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavrin A=1 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The startup floors: the smallest Qt Widgets program with a window of the same size and title, and (built
 // with WITH_STOCK_CONTROLS) the same window holding the same five controls with Qt's default looks, which
 // shows what Qt's text machinery costs any window that shows a text field.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavrin A=1 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Times programs from their process start to their first top-level window being mapped, and reads their
 // memory once that window has settled: the resident set (VmRSS) and the private dirty pages
 // (Private_Dirty of smaps_rollup), which are what each further running copy costs once the shared

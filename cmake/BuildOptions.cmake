@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tavrin A=1 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Warnings and sanitizers travel with an interface target that every project target links privately, so
 # nothing is set globally and third-party code is built as its authors meant.
 set(TAVRIN_SANITIZERS "" CACHE STRING "Sanitizers to build with, as a list (for example address;undefined)")

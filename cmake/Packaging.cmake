@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tavrin A=1 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A Debian package of the installed files. Library dependencies are worked out from the binary by
 # dpkg-shlibdeps; the two named here are loaded at run time and no binary names them: Qt's platform plugins,
 # without which no window opens, and the font whose metrics the fields are laid out for.

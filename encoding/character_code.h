@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavrin A=1 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The single-byte code of one UTF-16 code unit, as the letter scale reads it.
 //
 // Code units U+0000..U+00FF keep their value (Latin-1 is the single-byte set whose codes equal the

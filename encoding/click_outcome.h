@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavrin A=1 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What one click leaves in the three result fields, and whether it ended in an overflow: the whole of what
 // a user sees of the coder, and so what the tests and the fuzzer compare.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavrin A=1 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Coder command: checks the input, writes its letter sum or "Erreur", its ROT13 encoding in capitals,
 // and the letter sum of that encoding.
 //

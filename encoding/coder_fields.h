@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavrin A=1 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the coder command may do with the window's four fields, and nothing more.
 //
 // The command reads the input (Text1) and the encoded text it built (Text3), and writes the three result

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavrin A=1 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The coder command's window-level variables, owned by the window and living as long as it.
 //
 // The command writes each of them before it reads it, so no value carries from one click to the next;

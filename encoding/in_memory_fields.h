@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavrin A=1 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The four field texts held in memory: the coder's fields for tests, benchmarks and fuzzing, where no
 // window exists, and one click on them.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavrin A=1 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The letter scale (A and a are 1, ..., Z and z are 26) and the thirteen-place rotation on it.
 //
 // These are the three per-character operations the coder command applies. They know nothing of fields,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavrin A=1 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's one number type: a 16-bit signed integer whose arithmetic refuses to wrap.
 //
 // Every length, sum, letter value, character code and flag the coder handles is a ShortInteger. A result

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavrin A=1 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs the Coder command on whatever text the fuzzer makes and checks every field, and whether it
 // overflowed, against the reference formulation. Any difference aborts, which the fuzzer reports.
 #include "fuzz_input.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavrin A=1 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How fuzzer bytes become a field text: each group of three bytes is one UTF-16 code unit (little-endian)
 // repeated 1 to 256 times. Short inputs thus reach every length limit, and any code unit, surrogate halves
 // included, can appear anywhere.

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Tavrin A=1 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Writes the seed corpus: each seed is a list of (code unit, repeat count) runs, in the fuzz input's form."""
 from pathlib import Path
 

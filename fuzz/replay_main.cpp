@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavrin A=1 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Replays saved fuzzer inputs (files, or folders of them) through the fuzz target, for compilers and test
 // runs without libFuzzer.
 #include <cstdint>

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavrin A=1 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the Debian package, starts the installed program under a window manager, waits for its window,
 # closes it, and removes the package again. usage: check_deb_package.sh PACKAGE.deb
 set -euo pipefail

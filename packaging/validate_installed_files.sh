@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavrin A=1 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the build into a scratch root and validates what a desktop reads: the desktop entry, the AppStream
 # metadata and the icons. usage: validate_installed_files.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavrin A=1 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Form1, the program's only window: an input field, the "Coder" button and three read-only result fields.
 //
 // How the window and the core meet: the window owns the coder's state and, on each click of Command1,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavrin A=1 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The coder's fields on the window's four line edits, buffered for one click.
 //
 // The command writes each result text many times (Text3 once per letter); a QLineEdit re-lays-out its

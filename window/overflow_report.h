@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavrin A=1 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How the window tells the user that a length or a sum went past what a 16-bit integer holds.
 #pragma once
 

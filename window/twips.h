@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavrin A=1 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's layout is given in twips, fifteen to a logical pixel; Qt's high-DPI scaling takes it on
 // from logical pixels to the display.
 #pragma once

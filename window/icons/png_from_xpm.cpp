@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavrin A=1 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Build tool: writes the XPM icon as a palette PNG, optionally enlarged by a whole factor, pixel for pixel,
 // so every size installed is the same drawing in the same colours.
 //

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavrin A=1 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Starts the real program under a window manager, checks the window it maps, closes it as its close box
 # would, and expects the program to end with status 0.
 set -euo pipefail

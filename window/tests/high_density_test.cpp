@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavrin A=1 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window at twice the logical resolution (run with QT_SCALE_FACTOR=2): everything is exactly twice as
 // large in device pixels, and the texts still fit their fields.
 #include "form1.h"

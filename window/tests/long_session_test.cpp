@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavrin A=1 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One window through a long session of random clicks: every result is checked against the reference
 // formulation, and the process must stop growing once warmed up.
 #include "form1.h"

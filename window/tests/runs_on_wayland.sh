@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavrin A=1 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Starts the real program natively on a headless Wayland compositor (weston) and watches the protocol:
 # it must connect, title its toplevel, answer the compositor's configure and show a buffer. A Wayland
 # compositor, not the client, closes toplevels, so the program is then ended with SIGTERM.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavrin A=1 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs the real program under strace with an empty home, codes one word and closes it; fails if it opened
 # any file for writing, created anything, or connected to anything but the X display.
 set -euo pipefail

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavrin A=1 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reaching into a live Form1 the way a user or an accessibility tool would: by object name.
 #pragma once
 
