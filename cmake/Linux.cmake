@@ -1,8 +1,11 @@
 # SPDX-FileCopyrightText: 2026 The Tavrin A=1 developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# What only a Linux desktop gets: the icon files, the desktop entry and AppStream metadata, and the Debian
-# package. The window's own icon is compiled into the program on every platform.
+# What only a Linux desktop gets: the distribution's hardening flags, the icon files, the desktop entry and
+# AppStream metadata, and the Debian package. The window's own icon is compiled into the program on every
+# platform.
+
+include(cmake/Hardening.cmake)
 
 # The icon for the desktop: the same drawing as a PNG at 48 px and at two and four times that.
 find_package(Qt6 6.4 REQUIRED COMPONENTS Gui)
