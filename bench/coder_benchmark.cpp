@@ -229,15 +229,15 @@ private:
 
     static Figures figures(const Run& run)
     {
-        Figures result;
-        result.time = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
-        if (const auto found = run.counters.find("click_us"); found != run.counters.end())
-            result.click = found->second;
-        if (const auto found = run.counters.find("floor_us"); found != run.counters.end())
-            result.floor = found->second;
-        if (const auto found = run.counters.find("click/floor"); found != run.counters.end())
-            result.ratio = found->second;
-        return result;
+        // The core reports no counters; its figures stay 0.
+        const auto counter = [&run](const char* name) {
+            const auto found = run.counters.find(name);
+            return found == run.counters.end() ? 0.0 : found->second.value;
+        };
+        return {run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9,
+            counter("click_us"),
+            counter("floor_us"),
+            counter("click/floor")};
     }
 
     Figures figure(const char* name, int length) const
