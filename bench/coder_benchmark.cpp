@@ -14,6 +14,7 @@
 #include "coder_command.h"
 #include "form1.h"
 #include "in_memory_fields.h"
+#include "median.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -22,7 +23,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -136,13 +136,6 @@ void floorStep(WindowUnderTest& window, std::size_t input)
     window.form.repaint();
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
 // The click and its floor in turns on one window: the inputs alternate every step, so every field's text
 // changes every step, and the steps go click, floor, floor, click, so that each side meets either input
 // as often, after either side. Both then meet the same window, heap, font caches and machine load, which
@@ -173,8 +166,8 @@ void clickBesideFloor(benchmark::State& state)
     const auto typical = [&](std::size_t side) {
         const auto& bySide = times[side];
         if (bySide[0].empty() || bySide[1].empty())
-            return bySide[0].empty() ? median(bySide[1]) : median(bySide[0]);
-        return (median(bySide[0]) + median(bySide[1])) / 2;
+            return bySide[0].empty() ? tavrin::bench::median(bySide[1]) : tavrin::bench::median(bySide[0]);
+        return (tavrin::bench::median(bySide[0]) + tavrin::bench::median(bySide[1])) / 2;
     };
     state.counters["click_us"] = typical(0);
     state.counters["floor_us"] = typical(1);
@@ -236,15 +229,15 @@ private:
 
     static Figures figures(const Run& run)
     {
-        Figures result;
-        result.time = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
-        if (const auto found = run.counters.find("click_us"); found != run.counters.end())
-            result.click = found->second;
-        if (const auto found = run.counters.find("floor_us"); found != run.counters.end())
-            result.floor = found->second;
-        if (const auto found = run.counters.find("click/floor"); found != run.counters.end())
-            result.ratio = found->second;
-        return result;
+        // The core reports no counters; its figures stay 0.
+        const auto counter = [&run](const char* name) {
+            const auto found = run.counters.find(name);
+            return found == run.counters.end() ? 0.0 : found->second.value;
+        };
+        return {run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9,
+            counter("click_us"),
+            counter("floor_us"),
+            counter("click/floor")};
     }
 
     Figures figure(const char* name, int length) const

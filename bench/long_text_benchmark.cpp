@@ -17,6 +17,7 @@
 // --stock-field measures the floor instead: a plain QLineEdit in Qt's default font and looks, with a
 // button after it, in a plain window of the same size.
 #include "form1.h"
+#include "median.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -146,12 +147,6 @@ Watch watchEventLoop(int milliseconds)
     return watch;
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 void settle()
 {
     for (int round = 0; round < 3; ++round)
@@ -259,7 +254,7 @@ int main(int argc, char* argv[])
             length,
             set,
             paste,
-            median(paints),
+            tavrin::bench::median(paints),
             idle,
             watch.worstLateMilliseconds,
             watch.cpuShare * 100,

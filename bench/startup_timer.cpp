@@ -9,6 +9,8 @@
 // others.
 //
 // usage: startup_timer RUNS SETTLE_MS PROGRAM FLOOR...
+#include "median.h"
+
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -81,12 +83,10 @@ struct Summary {
     double maximum;
 };
 
-Summary summarize(std::vector<double> values)
+Summary summarize(const std::vector<double>& values)
 {
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    const double median = values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-    return {median, values.front(), values.back()};
+    const auto [minimum, maximum] = std::minmax_element(values.begin(), values.end());
+    return {tavrin::bench::median(values), *minimum, *maximum};
 }
 
 } // namespace

@@ -8,7 +8,8 @@
 // the object in place of the new text, which Orca cannot speak. What the bridge does forward is an object
 // becoming shown, and Orca speaks a notification as soon as one is shown. So the announcer is an accessible
 // notification of the window that is never drawn: it takes the message as its name and says it has been
-// shown. It is no child of the window, so the window's children stay its five controls.
+// shown. It names the window as its parent but is not among the window's accessible children, which stay
+// its five controls.
 #pragma once
 
 #include <QObject>
