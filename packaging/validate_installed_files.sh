@@ -16,7 +16,9 @@ usr="$root/usr"
 
 [[ -x "$usr/bin/tavrin" ]] || { echo "no program in bin/"; exit 1; }
 desktop-file-validate "$usr/share/applications/$app_id.desktop"
-appstreamcli validate --no-net --explain "$usr/share/metainfo/$app_id.metainfo.xml"
+# Every warning fails but one: the project has no homepage, and AppStream 1.0 warns of a missing one, which
+# only a real address could clear (packaging/debian/lintian-overrides accepts it for the same reason).
+appstreamcli validate --no-net --explain --override=url-homepage-missing=info "$usr/share/metainfo/$app_id.metainfo.xml"
 
 # The entry names its icon by the application id; the 48 px one is the program's icon, in 256 colours.
 grep -qx "Icon=$app_id" "$usr/share/applications/$app_id.desktop"

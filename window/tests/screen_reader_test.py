@@ -7,7 +7,7 @@
 Run inside accessibility_session.sh. Orca's speech is read from its debug output, which logs every string
 it sends to the speech synthesizer; no sound is made. The output goes to a terminal, where Python writes
 line by line (into a file it would write in blocks, long after the fact). Prints what Orca spoke after each press and fails
-unless it spoke the results. usage: screen_reader_test.py PROGRAM
+unless it spoke the results. usage: screen_reader_test.py PROGRAM QT_VERSION
 """
 
 import os
@@ -21,15 +21,30 @@ import threading
 from accessibility_client import find_application, wait_for
 
 PROGRAM = sys.argv[1]
+QT_VERSION = tuple(int(part) for part in sys.argv[2].split("."))
 # One string handed to the synthesizer, then the voice it is spoken in.
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\S+)? ?(?:\{.*\}|None)?$")
 
-# The word put into Text1, and what Orca must say once the results are in.
+# The word put into Text1, and the message the window has spoken once the results are in.
 CASES = [
-    ("Hello", "notification Letter sum 52, Encoded word URYYB, Encoded letter sum 91."),
-    ("abc1", "notification Letter sum Erreur."),
-    ("Z" * 1261, "notification The results were emptied."),
+    ("Hello", "Letter sum 52, Encoded word URYYB, Encoded letter sum 91"),
+    ("abc1", "Letter sum Erreur"),
+    ("Z" * 1261, "The results were emptied"),
 ]
+
+
+def spoken_message(message):
+    """The message as Orca says it: from Qt 6.8 on, an announcement, read as it is; before, a notification
+    that has been shown, read with its role."""
+    if QT_VERSION >= (6, 8):
+        return message
+    return f"notification {message}."
+
+
+def spoken_button(name, role):
+    """A button as Orca says it when it takes the focus: its name, then its role as the installed AT-SPI
+    names it ("push button" in Debian 12's, "button" in later ones)."""
+    return f"{name} {role}."
 
 
 class Speech:
@@ -98,6 +113,7 @@ def main():
         program = subprocess.Popen([PROGRAM], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         application = wait_for(lambda: find_application(program.pid), "the program on the accessibility bus")
         frame = application[0]
+        button = frame[1].getLocalizedRoleName()
         failures = 0
         for word, expected in CASES:
             # Each round starts with the focus, and Orca, on the input field.
@@ -106,15 +122,15 @@ def main():
             # the button are real ones, as a user presses them, so Orca follows the focus as it would.
             frame[0].queryEditableText().setTextContents(word)
             key("Tab")
-            speech.wait_for("Coder push button.")
+            speech.wait_for(spoken_button("Coder", button))
             key("space")
             spoken = []
             try:
                 if len(word) > 1000:
                     # The overflow box takes the focus; Orca reads it, and Space on its button closes it.
-                    spoken += speech.wait_for("OK push button.")
+                    spoken += speech.wait_for(spoken_button("OK", button))
                     key("space")
-                spoken += speech.wait_for(expected, seconds=10)
+                spoken += speech.wait_for(spoken_message(expected), seconds=10)
                 verdict = "ok"
             except AssertionError as failure:
                 spoken.append(str(failure))
