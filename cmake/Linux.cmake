@@ -25,5 +25,6 @@ foreach(size IN LISTS TAVRIN_ICON_SIZES)
 endforeach()
 add_custom_target(desktop_icons ALL DEPENDS ${icon_pngs})
 
+include(cmake/DebianRelease.cmake)
 add_subdirectory(packaging)
 include(cmake/Packaging.cmake)

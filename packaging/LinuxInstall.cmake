@@ -11,12 +11,12 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 
 # -n leaves the source's name and time out of the header, so the archive depends on the text alone.
 set(compressed_files "")
-foreach(pair IN ITEMS "tavrin.1=tavrin.1.gz" "debian/changelog=changelog.Debian.gz")
+foreach(pair IN ITEMS "${CMAKE_CURRENT_SOURCE_DIR}/tavrin.1=tavrin.1.gz" "${TAVRIN_DEBIAN_CHANGELOG}=changelog.Debian.gz")
     string(REPLACE "=" ";" pair "${pair}")
     list(GET pair 0 source)
     list(GET pair 1 output)
     add_custom_command(OUTPUT "${CMAKE_CURRENT_BINARY_DIR}/${output}"
-        COMMAND "${GZIP_PROGRAM}" -n -9 -c "${CMAKE_CURRENT_SOURCE_DIR}/${source}" > "${output}"
+        COMMAND "${GZIP_PROGRAM}" -n -9 -c "${source}" > "${output}"
         DEPENDS "${source}"
         VERBATIM)
     list(APPEND compressed_files "${CMAKE_CURRENT_BINARY_DIR}/${output}")
