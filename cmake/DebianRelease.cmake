@@ -21,6 +21,7 @@ cmake_host_system_information(RESULT os_id QUERY DISTRIB_ID)
 cmake_host_system_information(RESULT os_release QUERY DISTRIB_VERSION_ID)
 cmake_host_system_information(RESULT os_codename QUERY DISTRIB_VERSION_CODENAME)
 if(os_id STREQUAL "debian" AND os_release MATCHES "^[0-9]+$" AND os_codename MATCHES "^[a-z]+$")
+    set(TAVRIN_DEBIAN_RELEASE "${os_release}")
     string(APPEND TAVRIN_DEBIAN_REVISION "~deb${os_release}")
     string(REGEX REPLACE "${head}" "tavrin (${PROJECT_VERSION}-${TAVRIN_DEBIAN_REVISION}) ${os_codename};"
         changelog "${changelog}")

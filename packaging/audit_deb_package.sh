@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The Tavrin A=1 developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# What a distribution checks before it takes a package: lintian --pedantic with no error and no warning, and
-# the packaged /usr/bin/tavrin hardened (hardening-check) and without a run path (readelf -d).
+# What a distribution checks before it takes a package: lintian --pedantic with no error and no warning, the
+# packaged AppStream metadata valid, and the packaged /usr/bin/tavrin hardened (hardening-check) and without a
+# run path (readelf -d).
 # usage: audit_deb_package.sh PACKAGE.deb BUILD_DIR
 set -euo pipefail
 package=$(realpath "$1")
@@ -24,6 +25,10 @@ fi
 
 dpkg-deb -x "$package" "$root/installed"
 program="$root/installed/usr/bin/tavrin"
+
+# Lintian's own check of the metadata is overridden on Debian 13, where it cannot say which problem it found.
+echo "== appstreamcli validate usr/share/metainfo"
+"$(dirname "$0")/validate_metainfo.sh" "$root/installed/usr/share/metainfo/org.tavrin.TavrinA1.metainfo.xml"
 
 # Control-flow protection is left out of the pass: Debian 12's own start files (Scrt1.o, crti.o, crtn.o) carry
 # no IBT/SHSTK note, so the linker drops it from every program, however its own code was compiled.

@@ -16,21 +16,7 @@ usr="$root/usr"
 
 [[ -x "$usr/bin/tavrin" ]] || { echo "no program in bin/"; exit 1; }
 desktop-file-validate "$usr/share/applications/$app_id.desktop"
-# Every error and warning fails but one: the project has no homepage, and AppStream 1.0 warns of a missing
-# one, which only a real address could clear (packaging/debian/lintian-overrides accepts it for the same
-# reason). AppStream 0.16 knows no such tag, so it cannot be overridden by name on both; the report is read.
-accepted='url-homepage-missing'
-status=0
-report=$(appstreamcli validate --no-net --explain "$usr/share/metainfo/$app_id.metainfo.xml") || status=$?
-echo "$report"
-if ((status != 0)); then
-    issues=$(grep -E '^[EW]: ' <<<"$report" || true)
-    if [[ -z "$issues" ]] || grep -qvE "^W: [^ ]+ $accepted\$" <<<"$issues"; then
-        echo "the metadata failed validation"
-        exit 1
-    fi
-    echo "accepted: $accepted, which only a real homepage would clear"
-fi
+"$(dirname "$0")/validate_metainfo.sh" "$usr/share/metainfo/$app_id.metainfo.xml"
 
 # The entry names its icon by the application id; the 48 px one is the program's icon, in 256 colours.
 grep -qx "Icon=$app_id" "$usr/share/applications/$app_id.desktop"
