@@ -11,7 +11,8 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 
 # -n leaves the source's name and time out of the header, so the archive depends on the text alone.
 set(compressed_files "")
-foreach(pair IN ITEMS "${CMAKE_CURRENT_SOURCE_DIR}/tavrin.1=tavrin.1.gz" "${TAVRIN_DEBIAN_CHANGELOG}=changelog.Debian.gz")
+foreach(pair IN ITEMS
+        "${CMAKE_CURRENT_SOURCE_DIR}/tavrin.1=tavrin.1.gz" "${TAVRIN_DEBIAN_CHANGELOG}=changelog.Debian.gz")
     string(REPLACE "=" ";" pair "${pair}")
     list(GET pair 0 source)
     list(GET pair 1 output)
@@ -27,7 +28,8 @@ install(FILES "${CMAKE_CURRENT_BINARY_DIR}/tavrin.1.gz" DESTINATION "${CMAKE_INS
 install(FILES debian/copyright "${CMAKE_CURRENT_BINARY_DIR}/changelog.Debian.gz"
     DESTINATION "${CMAKE_INSTALL_DOCDIR}")
 # Lintian's overrides, and from Debian 13 on, whose lintian validates the AppStream metadata, the one for that.
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS debian/lintian-overrides debian/lintian-overrides-appstream)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+    debian/lintian-overrides debian/lintian-overrides-appstream)
 file(READ debian/lintian-overrides overrides)
 if(TAVRIN_DEBIAN_RELEASE GREATER_EQUAL 13)
     file(READ debian/lintian-overrides-appstream appstream_overrides)
