@@ -32,8 +32,14 @@ echo "== appstreamcli validate usr/share/metainfo"
 
 # Control-flow protection is left out of the pass: Debian 12's own start files (Scrt1.o, crti.o, crtn.o) carry
 # no IBT/SHSTK note, so the linker drops it from every program, however its own code was compiled.
+# Branch protection (BTI and PAC) is AArch64's; Debian 13's hardening-check asks it of every program, Debian 12's
+# has no such check.
+unchecked=(--nocfprotection --nofortify)
+if [[ $(dpkg-deb -f "$package" Architecture) != arm64 && $(hardening-check --help) == *--nobranchprotection* ]]; then
+    unchecked+=(--nobranchprotection)
+fi
 echo "== hardening-check usr/bin/tavrin"
-hardening-check --verbose --nocfprotection --nofortify "$program" | tee "$root/hardening.log"
+hardening-check --verbose "${unchecked[@]}" "$program" | tee "$root/hardening.log"
 
 # Fortify: a "no" only means that the program calls memcpy, memmove or memset with sizes known at run time
 # alone (inside libstdc++'s strings, through compiler builtins), which no wrapper can check. Anything else
