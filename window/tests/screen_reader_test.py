@@ -7,7 +7,7 @@
 Run inside accessibility_session.sh. Orca's speech is read from its debug output, which logs every string
 it sends to the speech synthesizer; no sound is made. The output goes to a terminal, where Python writes
 line by line (into a file it would write in blocks, long after the fact). Prints what Orca spoke after each press and fails
-unless it spoke the results. usage: screen_reader_test.py PROGRAM QT_VERSION
+unless it spoke the results. usage: screen_reader_test.py PROGRAM
 """
 
 import os
@@ -21,7 +21,6 @@ import threading
 from accessibility_client import find_application, wait_for
 
 PROGRAM = sys.argv[1]
-QT_VERSION = tuple(int(part) for part in sys.argv[2].split("."))
 # One string handed to the synthesizer, then the voice it is spoken in.
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\S+)? ?(?:\{.*\}|None)?$")
 
@@ -33,10 +32,10 @@ CASES = [
 ]
 
 
-def spoken_message(message):
+def spoken_message(message, qt_version):
     """The message as Orca says it: from Qt 6.8 on, an announcement, read as it is; before, a notification
     that has been shown, read with its role."""
-    if QT_VERSION >= (6, 8):
+    if qt_version >= (6, 8):
         return message
     return f"notification {message}."
 
@@ -113,6 +112,8 @@ def main():
         program = subprocess.Popen([PROGRAM], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         application = wait_for(lambda: find_application(program.pid), "the program on the accessibility bus")
         frame = application[0]
+        # The Qt the program runs on, as its accessibility bridge tells it, decides how it announces.
+        qt_version = tuple(int(part) for part in application.get_toolkit_version().split(".")[:2])
         button = frame[1].getLocalizedRoleName()
         failures = 0
         for word, expected in CASES:
@@ -130,7 +131,7 @@ def main():
                     # The overflow box takes the focus; Orca reads it, and Space on its button closes it.
                     spoken += speech.wait_for(spoken_button("OK", button))
                     key("space")
-                spoken += speech.wait_for(spoken_message(expected), seconds=10)
+                spoken += speech.wait_for(spoken_message(expected, qt_version), seconds=10)
                 verdict = "ok"
             except AssertionError as failure:
                 spoken.append(str(failure))
