@@ -82,7 +82,9 @@ class Program:
         return self.frame()[index]
 
     def windows_other_than_the_frame(self):
-        return [window for window in self.application if window.getRole() != pyatspi.ROLE_FRAME]
+        # A window that closes while the list is read comes back as None (seen with Debian 13's AT-SPI).
+        return [window for window in self.application
+                if window is not None and window.getRole() != pyatspi.ROLE_FRAME]
 
     def results(self):
         return tuple(text_of(self.control(index)) for index in (2, 3, 4))
