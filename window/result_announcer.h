@@ -5,7 +5,8 @@
 //
 // A screen reader speaks the focused control, and the results land in three other fields. From Qt 6.8 on,
 // the window announces the message with Qt's own announcement event, politely, which the AT-SPI bridge
-// sends as an Announcement signal; Orca 47 and later speak that, and no longer a notification being shown.
+// sends as an Announcement signal; Debian 13's Orca 48 speaks that, and, as Orca 47 did, no longer a
+// notification being shown.
 //
 // Qt 6.4 has no announcement event, its AT-SPI bridge drops Alert events, and it sends a name or
 // description change with the object in place of the new text, which Orca cannot speak. What the bridge
