@@ -14,7 +14,7 @@ namespace {
 #ifdef Q_OS_WIN
 // Windows: a tool window has the narrow caption, but no task-bar button and no Alt+Tab entry, which
 // WS_EX_APPWINDOW gives back; and Qt shows a tool window without activating it.
-constexpr Qt::WindowType frameType = Qt::Window;
+constexpr Qt::WindowType frameType = Qt::Tool;
 
 void beforeShowing(QWidget& window)
 {

@@ -34,14 +34,14 @@ grep -q -- '--width=48 --height=48 --bit-depth=8 --palette-size=256' <<<"$icons"
 
 # The manifest Windows reads at start (resource 1 of type 24): made for Windows 10 and 11, scaling itself per
 # monitor as Qt asks at run time, not elevated, UTF-8 for narrow-character calls, common controls 6.
-manifest=$(wrestool -x --type=24 --name=1 "$exe" | tr -s ' \t\r\n' ' ')
+manifest=$(wrestool -x --raw --type=24 --name=1 "$exe" | tr -s ' \t\r\n' ' ')
 for wanted in '<supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"/>' '>PerMonitorV2</dpiAwareness>' \
   '>true/pm</dpiAware>' '<requestedExecutionLevel level="asInvoker" uiAccess="false"/>' \
   '>UTF-8</activeCodePage>' 'name="Microsoft.Windows.Common-Controls" version="6.0.0.0"'; do
   grep -qF -- "$wanted" <<<"$manifest" || fail "the manifest lacks $wanted"
 done
-wrestool -x --type=16 "$exe" | iconv -c -f UTF-16LE -t UTF-8 | grep -aqF 'Copyright © 2026 The Tavrin A=1 developers' \
-  || fail "the version resource has no copyright line"
+version_info=$(wrestool -x --raw --type=16 "$exe" | iconv -c -f UTF-16LE -t UTF-8 | tr -d '\0')
+grep -qF 'Copyright © 2026 The Tavrin A=1 developers' <<<"$version_info" || fail "the version resource has no copyright line"
 
 # The program's licence, Qt's, the notices of the third-party code compiled into Qt's DLLs and of the
 # compiler's runtime, and their index.
@@ -93,7 +93,8 @@ fi
 # The source beside the zip: a commit's, with the script that rebuilds Qt, and made again the same.
 if [[ -f "$tarball" ]]; then
   name=$(basename "$tarball" .tar.gz)
-  tar -tzf "$tarball" | grep -qx "$name/scripts/build-windows-qt" || fail "$name.tar.gz lacks scripts/build-windows-qt"
+  tar -tzf "$tarball" >"$work/source_files"
+  grep -qx "$name/scripts/build-windows-qt" "$work/source_files" || fail "$name.tar.gz lacks scripts/build-windows-qt"
   commit=$(gzip -dc "$tarball" | git get-tar-commit-id || true)
   if [[ -z "$commit" ]]; then
     fail "$name.tar.gz names no commit"

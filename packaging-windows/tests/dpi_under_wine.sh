@@ -5,7 +5,9 @@
 # usage: dpi_under_wine.sh ZIP PREFIX WINDOW_PROBE.exe
 #
 # Runs the zip's tavrin.exe under Wine at 96, 120, 144 and 192 dots per inch: each time the window's client
-# area is its 298 x 61 pixels scaled to the display, "Hello" still codes, and the close box ends it.
+# area is its 298 x 61 pixels scaled to the display, "Hello" still codes, and closing it ends it. It is
+# closed through the window manager: the close box that Wine's hit test reports lies where openbox draws its
+# own only at 96 dpi, as Wine's caption metrics scale and openbox's title bar does not.
 set -euo pipefail
 zip=$1
 source "$(dirname "$0")/wine_session.sh" "$2" "$3"
@@ -31,6 +33,6 @@ for dpi in 96 120 144 192; do
         echo "FAILED: $dpi dpi: client area ${client_width}x${client_height} (about ${width}x${height} expected), \"Hello\" gives '$coded'"
         failures=$((failures + 1))
     fi
-    close_by_close_box || failures=$((failures + 1))
+    close_and_expect_exit "$(x_window_of_exe)" "$program_pid" || failures=$((failures + 1))
 done
 ((failures == 0)) || { cat "$x_session_work/program.log"; exit 1; }

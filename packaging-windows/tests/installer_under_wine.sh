@@ -74,9 +74,11 @@ echo "while the program runs, a silent reinstall stops with status $status and c
 wine "$uninstaller" /S
 wait_for_uninstaller_copy
 unchanged "a silent uninstall"
-# Run in place (_?=), the uninstaller's own status can be seen.
+# Run in place (_?=), the uninstaller's own status can be seen. _?= takes the rest of the command line, spaces
+# and all, unquoted, which a batch file can pass and wine's own quoting of arguments cannot.
+printf '@"%s" /S _?=%s\r\n@exit /b %%errorlevel%%\r\n' "$uninstaller" "$windows_install_dir" >"$x_session_work/uninstall_in_place.bat"
 status=0
-wine "$uninstaller" /S "_?=$windows_install_dir" || status=$?
+wine cmd /c "$(wine winepath -w "$x_session_work/uninstall_in_place.bat" 2>/dev/null | tr -d '\r')" || status=$?
 ((status != 0)) || { echo "FAILED: a silent uninstall went on while the program ran (status 0)"; exit 1; }
 unchanged "a silent uninstall run in place"
 echo "while the program runs, a silent uninstall stops with status $status and changes nothing"

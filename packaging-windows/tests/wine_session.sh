@@ -30,7 +30,7 @@ dpi=96
 
 # Prints one line per visible window titled " Tavrin A=1", as window_probe.cpp describes.
 probe_windows() {
-    wine "$window_probe" "$title"
+    wine "$window_probe" "$title" | tr -d '\r'
 }
 
 # Starts a Windows program and waits up to 30 seconds for its window; sets program_pid and, from the probe,
@@ -77,13 +77,17 @@ paste_word() {
 }
 
 # Puts a marker on the X clipboard, sends ctrl+c to the focused window and prints the clipboard, empty when
-# the marker is still there (copying an empty selection leaves the clipboard alone).
+# the marker is still there after a second and a half (copying an empty selection leaves the clipboard
+# alone); Wine can take a while to hand the copy to X on a busy machine.
 copy_focused() {
-    local marker="(nothing copied)" copied
+    local marker="(nothing copied)" copied _
     printf '%s' "$marker" | xclip -i -selection clipboard >/dev/null 2>&1
     xdotool key ctrl+c
-    sleep 0.3
-    copied=$(xclip -o -selection clipboard 2>/dev/null || true)
+    for _ in $(seq 10); do
+        sleep 0.15
+        copied=$(xclip -o -selection clipboard 2>/dev/null || true)
+        [[ "$copied" == "$marker" ]] || break
+    done
     [[ "$copied" == "$marker" ]] || printf '%s' "$copied"
 }
 
