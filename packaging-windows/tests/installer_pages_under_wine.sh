@@ -12,16 +12,6 @@ setup=$1 control_texts=$4
 source "$(dirname "$0")/wine_session.sh" "$2" "$3"
 setup_title="Tavrin A=1 Setup"
 
-failures=0
-expect() {
-    local what=$1 actual=$2 expected=$3
-    if [[ "$actual" == "$expected" ]]; then
-        echo "ok: $what"
-    else
-        echo "FAILED: $what: '$actual', expected '$expected'"
-        failures=$((failures + 1))
-    fi
-}
 # Waits up to 30 seconds for the installer's window to show a control with the given text; prints its texts.
 page_with() {
     local _ texts
@@ -35,18 +25,24 @@ page_with() {
     return 1
 }
 has() { grep -qF -- "$2" <<<"$1" && echo yes || echo no; }
+# Presses Enter in the installer's window, made the active one first so that the key cannot go elsewhere.
+press_enter() {
+    xdotool search --onlyvisible --name "^$setup_title" windowactivate --sync 2>/dev/null || true
+    xdotool key Return
+}
 
 wine "$setup" >"$x_session_work/setup.log" 2>&1 &
 licence=$(page_with "&Next >")
-expect "the licence page asks no acceptance" "$(has "$licence" "I &Agree")" no
+expect '"I Agree" on the licence page' "$(has "$licence" "I &Agree")" no
 expect "the licence page says it need not be accepted" "$(has "$licence" "You need not accept this licence")" yes
-expect "the project's branding" "$(has "$licence" "Tavrin A=1 1.0.0")$(has "$licence" Nullsoft)" yesno
-xdotool key Return
+expect "the footer names Tavrin A=1 1.0.0" "$(has "$licence" "Tavrin A=1 1.0.0")" yes
+expect "the footer names Nullsoft" "$(has "$licence" Nullsoft)" no
+press_enter
 page_with "Destination Folder" >/dev/null
-xdotool key Return
+press_enter
 finish=$(page_with "&Finish")
-expect "the finish page offers to run the program" "$(has "$finish" "Run Tavrin A=1")" yes
-xdotool key Return
+expect '"Run Tavrin A=1" on the finish page' "$(has "$finish" "Run Tavrin A=1")" yes
+press_enter
 
 # Started by the installer, so waited for, not launched; closed through the window manager.
 line=""

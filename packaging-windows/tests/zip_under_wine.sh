@@ -14,16 +14,6 @@ source "$(dirname "$0")/wine_session.sh" "$2" "$3"
 unzip -q "$zip" -d "$x_session_work/unpacked"
 launch_exe "$(find "$x_session_work/unpacked" -name tavrin.exe)"
 
-failures=0
-expect() {
-    local what=$1 actual=$2 expected=$3
-    if [[ "$actual" == "$expected" ]]; then
-        echo "ok: $what: $actual"
-    else
-        echo "FAILED: $what: '$actual', expected '$expected'"
-        failures=$((failures + 1))
-    fi
-}
 
 echo "ok: a window titled '$title' appeared"
 expect "client area" "${client_width}x${client_height}" 298x61

@@ -22,16 +22,6 @@ case "$window_manager" in
     *) echo "no expectations for the window manager $window_manager"; exit 2 ;;
 esac
 
-failures=0
-expect() {
-    local what=$1 actual=$2 expected=$3
-    if [[ "$actual" == "$expected" ]]; then
-        echo "ok: $what: $actual"
-    else
-        echo "FAILED: $what: '$actual', expected '$expected'"
-        failures=$((failures + 1))
-    fi
-}
 # The atoms of one of the window's properties, one per line.
 atoms() { xprop -id "$window" "$1" | sed -n 's/^[^=]*= //p' | tr ',' '\n' | sed 's/^ *//'; }
 has_atom() { atoms "$1" | grep -qx "$2" && echo yes || echo no; }

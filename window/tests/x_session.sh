@@ -81,3 +81,15 @@ expect_exit() {
     wait "$pid" || status=$?
     [[ $status -eq 0 ]] || { echo "the program ended with status $status"; return 1; }
 }
+
+# Says whether what was seen is what was expected; the misses are counted in failures.
+failures=0
+expect() {
+    local what=$1 actual=$2 expected=$3
+    if [[ "$actual" == "$expected" ]]; then
+        echo "ok: $what: $actual"
+    else
+        echo "FAILED: $what: '$actual', expected '$expected'"
+        failures=$((failures + 1))
+    fi
+}
