@@ -13,6 +13,7 @@ unset LANGUAGE LC_MESSAGES
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 end_wine_session() {
     wineserver -k 2>/dev/null || true
+    wineserver -w 2>/dev/null || true
     end_x_session
 }
 trap end_wine_session EXIT
