@@ -43,7 +43,8 @@ namespace tavrin {
 
 void setWindowFrame(QWidget& window)
 {
-    // No minimize and no maximize box; the fixed size keeps window managers from offering either action.
+    // No minimize and no maximize box (on X11, in the Motif hints): a window manager that honours the hints
+    // offers neither, and none offers maximizing a window of fixed size.
     window.setWindowFlags(frameType | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     // A tool window does not end the program when closed unless told to.
     window.setAttribute(Qt::WA_QuitOnClose);

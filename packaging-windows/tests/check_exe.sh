@@ -84,9 +84,10 @@ fi
 readme="$top/README.txt"
 if [[ -f "$readme" ]]; then
   [[ $(grep -c $'\r$' "$readme") -eq $(wc -l <"$readme") ]] || fail "README.txt does not end every line with CR LF"
+  readme_text=$(tr -d '\r' <"$readme" | tr '\n' ' ')
   for wanted in "Extract the whole folder, then start tavrin.exe" "GNU General Public License, version 3 or later" \
     "$(basename "$tarball")"; do
-    tr -d '\r' <"$readme" | tr '\n' ' ' | grep -qF "$wanted" || fail "README.txt does not say '$wanted'"
+    grep -qF "$wanted" <<<"$readme_text" || fail "README.txt does not say '$wanted'"
   done
 fi
 

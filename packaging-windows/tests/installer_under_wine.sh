@@ -39,8 +39,8 @@ for value in DisplayName DisplayVersion DisplayIcon Publisher EstimatedSize; do
   grep -q "^ *$value " <<<"$entry" || { echo "the uninstall entry has no $value"; exit 1; }
 done
 # The shortcut's description, which Explorer shows as its tip; a .lnk holds its strings in UTF-16.
-tr -d '\0' <"$(grep '/Start Menu/Programs/Tavrin A=1\.lnk$' "$x_session_work/added")" \
-  | grep -aqF "Letter sum and ROT13 of a word" || { echo "the Start-menu entry has no description"; exit 1; }
+shortcut_text=$(tr -d '\0' <"$(grep '/Start Menu/Programs/Tavrin A=1\.lnk$' "$x_session_work/added")")
+grep -aqF "Letter sum and ROT13 of a word" <<<"$shortcut_text" || { echo "the Start-menu entry has no description"; exit 1; }
 echo "installed: the zip's $(wc -l <"$x_session_work/zip_files") files and the uninstaller; $(wc -l <"$x_session_work/added") files and folders in all, with a Start-menu entry and an uninstall entry"
 
 uninstaller=$(wine reg query "$uninstall_key" /v UninstallString | sed -n 's/.*REG_SZ[[:space:]]*//p' | tr -d '\r"')

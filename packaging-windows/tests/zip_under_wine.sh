@@ -23,7 +23,8 @@ expect "tool window with a task-bar button, no minimize box, no maximize box" "$
 x_window=$(x_window_of_exe)
 expect "X window kept out of the task bar or pager" \
     "$(xprop -id "$x_window" _NET_WM_STATE | grep -c 'SKIP_TASKBAR\|SKIP_PAGER' || true)" 0
-expect "X window has an icon" "$(xprop -id "$x_window" _NET_WM_ICON | grep -q 'Icon (' && echo yes || echo no)" yes
+icons=$(xprop -id "$x_window" _NET_WM_ICON | grep -c 'Icon (' || true)
+expect "X window has an icon" "$((icons > 0))" 1
 if wait_until_active "$x_window"; then echo "ok: active at start"; else expect "active at start" no yes; fi
 xdotool type --delay 20 Hello
 click_at "${command1[@]}"
