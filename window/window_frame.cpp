@@ -32,9 +32,13 @@ void afterShowing(QWidget& window)
 // manager still offers that, it could not be found again.
 constexpr Qt::WindowType frameType = Qt::Window;
 
-void beforeShowing(QWidget&) {}
+void beforeShowing(QWidget&)
+{
+}
 
-void afterShowing(QWidget&) {}
+void afterShowing(QWidget&)
+{
+}
 #endif
 
 } // namespace
