@@ -5,7 +5,7 @@
 WARNINGS_AS_ERRORS ?= OFF
 CONFIGURE = cmake --preset $(1) -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WARNINGS_AS_ERRORS)
 
-.PHONY: build run test asan-test fuzz bench package package-test release-check format clean
+.PHONY: build run test asan-test fuzz bench package package-test release-check dist format clean
 
 build:
 	$(call CONFIGURE,dev)
@@ -71,15 +71,21 @@ release-check: package
 	packaging/audit_deb_package.sh build/release/tavrin_*.deb build/release
 	packaging/check_reproducible.sh
 
+# The source of the commit checked out, build/tavrin-VERSION.tar.gz: the same commit gives the same bytes.
+dist:
+	scripts/make-dist build
+
 format: build
 	cmake --build --preset dev --target format
 
 # 64-bit Windows, cross-built: the Qt for it (built once into a cache, see scripts/build-windows-qt), then
-# tavrin.exe, build/windows/tavrin-VERSION-win64.zip and build/windows/tavrin-VERSION-win64-setup.exe.
+# tavrin.exe, build/windows/tavrin-VERSION-win64.zip and build/windows/tavrin-VERSION-win64-setup.exe, with
+# the source they are built from beside them, build/windows/tavrin-VERSION.tar.gz, as their licences ask.
 .PHONY: windows windows-test
 windows:
 	qt=$$(scripts/build-windows-qt) && $(call CONFIGURE,windows) -DTAVRIN_WINDOWS_QT="$$qt"
 	cmake --build --preset windows
+	scripts/make-dist build/windows
 
 # The encoding tests, the program file's checks and both packages' end-to-end tests, under Wine.
 windows-test: windows

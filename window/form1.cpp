@@ -8,6 +8,7 @@
 #include "result_announcer.h"
 #include "result_field.h"
 #include "twips.h"
+#include "window_frame.h"
 
 #include <QAccessibleWidget>
 #include <QFont>
@@ -90,10 +91,7 @@ Form1::Form1(tavrin::OverflowReport reportOverflow, QWidget* parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral(" Tavrin A=1"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/tavrin.xpm")));
-    // A fixed tool window: a close box only. Qt::Tool drops WA_QuitOnClose, which this, the only window,
-    // needs for closing it to end the program.
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setAttribute(Qt::WA_QuitOnClose);
+    tavrin::setWindowFrame(*this);
     setFixedSize(clientSize);
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QString::fromLatin1(windowStyleSheet));

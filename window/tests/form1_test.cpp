@@ -28,7 +28,7 @@ private slots:
     void cleanup();
 
     void startsEmptyWithFocusInTheInput();
-    void hasAFixedToolFrameWithACloseBoxOnly();
+    void hasAFixedFrameWithACloseBoxOnly();
     void controlsSitOnTheTwipGrid_data();
     void controlsSitOnTheTwipGrid();
     void tabVisitsEveryControlInOrder();
@@ -88,13 +88,14 @@ void Form1Test::startsEmptyWithFocusInTheInput()
     QCOMPARE(QApplication::focusWidget(), &field(*m_form, "Text1"));
 }
 
-void Form1Test::hasAFixedToolFrameWithACloseBoxOnly()
+void Form1Test::hasAFixedFrameWithACloseBoxOnly()
 {
     QCOMPARE(m_form->windowTitle(), QStringLiteral(" Tavrin A=1"));
     QCOMPARE(m_form->size(), QSize(298, 61));
     QCOMPARE(m_form->minimumSize(), m_form->maximumSize());
     const Qt::WindowFlags flags = m_form->windowFlags();
-    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool);
+    // A normal top-level window: a tool window would be left out of task bars and window switchers.
+    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Window);
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));

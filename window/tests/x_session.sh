@@ -24,11 +24,11 @@ start_x_display() {
     unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 }
 
-# Starts Xvfb on a free display and openbox on it; exports DISPLAY.
+# Starts Xvfb on a free display and a window manager on it, openbox unless another is named; exports DISPLAY.
 start_x_session() {
     start_x_display
     local _
-    openbox >"$x_session_work/openbox.log" 2>&1 &
+    "${1:-openbox}" >"$x_session_work/window-manager.log" 2>&1 &
     x_session_pids+=($!)
     for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
 }
@@ -80,4 +80,16 @@ expect_exit() {
     fi
     wait "$pid" || status=$?
     [[ $status -eq 0 ]] || { echo "the program ended with status $status"; return 1; }
+}
+
+# Says whether what was seen is what was expected; the misses are counted in failures.
+failures=0
+expect() {
+    local what=$1 actual=$2 expected=$3
+    if [[ "$actual" == "$expected" ]]; then
+        echo "ok: $what: $actual"
+    else
+        echo "FAILED: $what: '$actual', expected '$expected'"
+        failures=$((failures + 1))
+    fi
 }
