@@ -41,3 +41,6 @@ add_custom_target(desktop_icons ALL DEPENDS ${icon_pngs})
 
 add_subdirectory(packaging)
 include(cmake/Packaging.cmake)
+if(BUILD_TESTING AND CMAKE_CROSSCOMPILING_EMULATOR)
+    include(cmake/EmulatedTests.cmake)
+endif()
