@@ -5,8 +5,8 @@
 # every test program it builds, but these scripts start the program themselves, from the path they are given,
 # which this machine cannot run (nothing here registers the emulator with the kernel). They get a launcher
 # instead; the cross build's test preset leaves out their direct registrations in window/tests.
-# touches_only_its_window stays with the native runs: under qemu-user the target's fontconfig rewrites every
-# system font cache the host's fc-cache made, which that test rightly counts as writes.
+# touches_only_its_window stays with the native runs: under qemu-user the program's fontconfig rewrote every
+# system font cache in each run measured, which that test rightly counts as writes.
 set(launcher "${PROJECT_BINARY_DIR}/tavrin-under-emulator")
 list(JOIN CMAKE_CROSSCOMPILING_EMULATOR "\" \"" emulator)
 file(GENERATE OUTPUT "${launcher}"
