@@ -67,16 +67,16 @@ properties=$(readelf -n "$program" | sed -nE 's/^ +Properties: +//p')
 echo "GNU property note: ${properties:-none}"
 
 # Stack clash probes only go into frames larger than the guard (a page on x86, 64 KiB on 64-bit ARM), so
-# "unknown" is the answer for a program without one; hardening-check looks for x86's probes alone.
+# "unknown" is the answer for a program without one; hardening-check looks for x86's probes alone. Each
+# frame's size is taken from the instruction that opens it, as an expression for the shell to work out.
 objdump -d --no-show-raw-insn "$program" >"$root/disassembly"
 case "$architecture" in
-    arm64) frames=$(sed -nE 's/.*\bsub\s+sp, sp, #0x([0-9a-f]+)(, lsl #12)?$/\1 \2/p' "$root/disassembly") ;;
-    *) frames=$(sed -nE 's/.*\bsub +\$0x([0-9a-f]+),%rsp.*/\1/p' "$root/disassembly") ;;
+    arm64) frame_sizes='s/.*\ssub\s+sp, sp, #(0x[0-9a-f]+), lsl #12$/\1 * 4096/p
+        s/.*\ssub\s+sp, sp, #(0x[0-9a-f]+)$/\1/p
+        s/.*\sstp\s+x29, x30, \[sp, #-([0-9]+)\]!$/\1/p' ;;
+    *) frame_sizes='s/.*\ssub +\$(0x[0-9a-f]+),%rsp.*/\1/p' ;;
 esac
-largest=$(while read -r hex shifted; do
-    [[ -n "$hex" ]] || continue
-    echo $((16#$hex << (${#shifted} ? 12 : 0)))
-done <<<"$frames" | sort -n | tail -1)
+largest=$(sed -nE "$frame_sizes" "$root/disassembly" | while read -r size; do echo $((size)); done | sort -n | tail -1)
 echo "largest stack frame: ${largest:-0} bytes"
 
 echo "== readelf -d usr/bin/tavrin"
