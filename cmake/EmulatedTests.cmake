@@ -17,3 +17,8 @@ foreach(script close_under_window_manager runs_on_wayland)
         COMMAND "${PROJECT_SOURCE_DIR}/window/tests/${script}.sh" "${launcher}")
     set_tests_properties(window_${script}_under_emulator PROPERTIES TIMEOUT 120)
 endforeach()
+foreach(window_manager openbox icewm)
+    add_test(NAME window_findable_under_${window_manager}_under_emulator
+        COMMAND "${PROJECT_SOURCE_DIR}/window/tests/findable_under_window_manager.sh" "${launcher}" ${window_manager})
+    set_tests_properties(window_findable_under_${window_manager}_under_emulator PROPERTIES TIMEOUT 120)
+endforeach()
