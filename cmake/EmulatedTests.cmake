@@ -5,8 +5,8 @@
 # every test program it builds, but these scripts start the program themselves, from the path they are given,
 # which this machine cannot run (nothing here registers the emulator with the kernel). They get a launcher
 # instead; the cross build's test preset leaves out their direct registrations in window/tests.
-# findable_under_window_manager stays with the native runs too: under qemu-user the window came up before
-# the program had asked to be active, and the window manager's answers lagged the check's reads.
+# findable_under_window_manager stays with the native runs too: under qemu-user its checks of the offered close
+# and of activation at start failed, where the same checks pass natively; not yet explained.
 # touches_only_its_window stays with the native runs: under qemu-user the program's fontconfig rewrote every
 # system font cache in each run measured, which that test rightly counts as writes.
 set(launcher "${PROJECT_BINARY_DIR}/tavrin-under-emulator")
