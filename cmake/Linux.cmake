@@ -8,7 +8,6 @@
 include(cmake/Hardening.cmake)
 
 # The icon for the desktop: the same drawing as a PNG at 48 px and at two and four times that.
-find_package(Qt6 6.4 REQUIRED COMPONENTS Gui)
 qt_add_executable(png_from_xpm window/icons/png_from_xpm.cpp)
 target_link_libraries(png_from_xpm PRIVATE Qt6::Gui tavrin::build_options)
 set(TAVRIN_ICON_SIZES 48 96 192 CACHE INTERNAL "Sizes of the installed icon")

@@ -3,7 +3,7 @@
 
 #include "form1.h"
 #include "result_announcer.h"
-#include "window_probe.h"
+#include "form1_probe.h"
 
 #include <QAccessible>
 #include <QApplication>

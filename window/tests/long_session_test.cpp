@@ -5,7 +5,7 @@
 // formulation, and the process must stop growing once warmed up.
 #include "form1.h"
 #include "reference_coder.h"
-#include "window_probe.h"
+#include "form1_probe.h"
 
 #include <QLineEdit>
 #include <QTest>

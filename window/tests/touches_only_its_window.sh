@@ -6,7 +6,7 @@
 # any file for writing, created anything, or connected to anything but the X display.
 set -euo pipefail
 program=$1
-source "$(dirname "$0")/x_session.sh"
+source "$(dirname "$0")/../../test_support/sessions/x_session.sh"
 start_x_session
 
 home="$x_session_work/home"

@@ -1,8 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The Tavrin A=1 developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Sourced by the end-to-end tests: a private virtual X display with a window manager, torn down on exit,
-# and helpers to find, drive and close the program's window.
+# Sourced by the end-to-end tests, the package checks and the benchmarks: a private virtual X display with a
+# window manager, torn down on exit, and helpers to find, drive and close the program's window.
 
 x_session_pids=()
 x_session_work=$(mktemp -d)
