@@ -39,7 +39,8 @@ int main(int argc, char* argv[])
     if (words == QStringList{QStringLiteral("--layout")}) {
         QStringList places{place(QStringLiteral("Form1"), QRect(QPoint(0, 0), form.size()))};
         for (const char* name : {"Text1", "Command1", "Text2", "Text3", "Text4"})
-            places.append(place(QString::fromLatin1(name), form.findChild<QWidget*>(QString::fromLatin1(name))->geometry()));
+            places.append(
+                place(QString::fromLatin1(name), form.findChild<QWidget*>(QString::fromLatin1(name))->geometry()));
         out << places.join(u' ') << '\n';
         return 0;
     }

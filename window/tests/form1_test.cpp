@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "form1.h"
-#include "result_announcer.h"
 #include "form1_probe.h"
+#include "result_announcer.h"
 
 #include <QAccessible>
 #include <QApplication>

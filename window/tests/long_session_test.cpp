@@ -4,8 +4,8 @@
 // One window through a long session of random clicks: every result is checked against the reference
 // formulation, and the process must stop growing once warmed up.
 #include "form1.h"
-#include "reference_coder.h"
 #include "form1_probe.h"
+#include "reference_coder.h"
 
 #include <QLineEdit>
 #include <QTest>
