@@ -95,8 +95,7 @@ results() {
     echo "$(field_text "${text2[@]}")/$(field_text "${text3[@]}")/$(field_text "${text4[@]}")"
 }
 
-# Clicks the window's close box and waits up to 5 seconds for the program to end; fails unless it ends
-# with status 0.
+# Clicks the window's close box and waits for the program to end; fails unless it ends with status 0.
 close_by_close_box() {
     xdotool mousemove "$close_x" "$close_y" click 1
     expect_exit "$program_pid"

@@ -13,29 +13,44 @@ end_x_session() {
 }
 trap end_x_session EXIT
 
-# Starts Xvfb on a free display, with no window manager; exports DISPLAY.
+# Starts Xvfb on a free display, with no window manager; exports DISPLAY. Fails if Xvfb ends first.
 start_x_display() {
     exec {display_fd}>"$x_session_work/display"
-    Xvfb -displayfd "$display_fd" -screen 0 1024x768x24 -nolisten tcp >"$x_session_work/xvfb.log" 2>&1 &
-    x_session_pids+=($!)
-    local _
-    for _ in $(seq 100); do [[ -s "$x_session_work/display" ]] && break; sleep 0.1; done
+    # -noreset: by default the server resets whenever its last client leaves, and a client that connects
+    # during the reset is turned away. Here that client was openbox, started while a probe for it came and
+    # went; the session then had no window manager, and a window closed through it never closed.
+    Xvfb -noreset -displayfd "$display_fd" -screen 0 1024x768x24 -nolisten tcp >"$x_session_work/xvfb.log" 2>&1 &
+    local xvfb_pid=$!
+    x_session_pids+=("$xvfb_pid")
+    until [[ -s "$x_session_work/display" ]]; do
+        kill -0 "$xvfb_pid" 2>/dev/null || { echo "Xvfb ended before it took a display:"; cat "$x_session_work/xvfb.log"; return 1; }
+        sleep 0.05
+    done
     export DISPLAY=":$(head -n1 "$x_session_work/display")"
     unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 }
 
-# Starts Xvfb on a free display and openbox on it; exports DISPLAY.
+# Starts Xvfb on a free display and openbox on it, and waits until openbox manages the display; exports
+# DISPLAY. Fails if either ends first.
 start_x_session() {
-    start_x_display
-    local _
+    start_x_display || return 1
     openbox >"$x_session_work/openbox.log" 2>&1 &
-    x_session_pids+=($!)
-    for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
+    local openbox_pid=$!
+    x_session_pids+=("$openbox_pid")
+    until wmctrl -m >/dev/null 2>&1; do
+        kill -0 "$openbox_pid" 2>/dev/null || { echo "openbox ended before it managed the display:"; cat "$x_session_work/openbox.log"; return 1; }
+        sleep 0.05
+    done
 }
 
-# Prints the id of the program's visible window, waiting up to 10 seconds for it.
+# Prints the id of the program's visible window once there is one; fails if the process PID ends first.
 wait_for_window() {
-    timeout 10 xdotool search --sync --onlyvisible --name '^ Tavrin A=1$' | head -n1
+    local pid=$1 found
+    until found=$(xdotool search --onlyvisible --name '^ Tavrin A=1$' 2>/dev/null | head -n1) && [[ -n "$found" ]]; do
+        kill -0 "$pid" 2>/dev/null || return 1
+        sleep 0.05
+    done
+    echo "$found"
 }
 
 # Starts the program (with a private runtime folder) and waits for its window; sets program_pid and window,
@@ -46,9 +61,8 @@ launch_program() {
     "$1" >"$x_session_work/program.log" 2>&1 &
     program_pid=$!
     x_session_pids+=("$program_pid")
-    window=$(wait_for_window)
-    if [[ -z "$window" ]]; then
-        echo "no window titled ' Tavrin A=1' appeared"
+    if ! window=$(wait_for_window "$program_pid"); then
+        echo "the program ended without showing a window titled ' Tavrin A=1'"
         cat "$x_session_work/program.log"
         return 1
     fi
@@ -62,22 +76,17 @@ type_and_click() {
     xdotool mousemove --window "$window" 212 30 click 1
 }
 
-# Asks the window manager to close the window, as its close box does, and waits up to 5 seconds for the
-# process to end; fails unless it ends with status 0.
+# Asks the window manager to close the window, as its close box does, and waits for the process to end;
+# fails unless it ends with status 0.
 close_and_expect_exit() {
     wmctrl -i -c "$1"
     expect_exit "$2"
 }
 
-# Waits up to 5 seconds for the process whose window was just closed to end; fails unless it ends with
-# status 0.
+# Waits for the process whose window was just closed, a child of this shell, to end; fails unless it ends
+# with status 0. A program that never ends is left to the caller's time-out (each test's in CTest).
 expect_exit() {
-    local pid=$1 _ status=0
-    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-    if kill -0 "$pid" 2>/dev/null; then
-        echo "the program was still running 5 seconds after its window was closed"
-        return 1
-    fi
-    wait "$pid" || status=$?
+    local status=0
+    wait "$1" || status=$?
     [[ $status -eq 0 ]] || { echo "the program ended with status $status"; return 1; }
 }
