@@ -1,8 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The Tavrin A=1 developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Sourced by the end-to-end tests, the package checks and the benchmarks: a private virtual X display with a
-# window manager, torn down on exit, and helpers to find, drive and close the program's window.
+# Sourced by the end-to-end tests: a private virtual X display with a window manager, torn down on exit,
+# and helpers to find, drive and close the program's window.
 
 x_session_pids=()
 x_session_work=$(mktemp -d)
@@ -13,44 +13,38 @@ end_x_session() {
 }
 trap end_x_session EXIT
 
-# Starts Xvfb on a free display, with no window manager; exports DISPLAY. Fails if Xvfb ends first.
+# Fails, with its log, unless the process started last is still running.
+still_running() {
+    kill -0 "${x_session_pids[-1]}" 2>/dev/null && return 0
+    echo "$1 ended:"; cat "$x_session_work/$2"; return 1
+}
+
+# Starts Xvfb on a free display, with no window manager; exports DISPLAY.
 start_x_display() {
     exec {display_fd}>"$x_session_work/display"
-    # -noreset: by default the server resets whenever its last client leaves, and a client that connects
-    # during the reset is turned away. Here that client was openbox, started while a probe for it came and
-    # went; the session then had no window manager, and a window closed through it never closed.
+    # Without -noreset the server resets whenever its last client leaves, and turns away a client that
+    # connects meanwhile: openbox, started while a wmctrl probe for it came and went, ended so.
     Xvfb -noreset -displayfd "$display_fd" -screen 0 1024x768x24 -nolisten tcp >"$x_session_work/xvfb.log" 2>&1 &
-    local xvfb_pid=$!
-    x_session_pids+=("$xvfb_pid")
-    until [[ -s "$x_session_work/display" ]]; do
-        kill -0 "$xvfb_pid" 2>/dev/null || { echo "Xvfb ended before it took a display:"; cat "$x_session_work/xvfb.log"; return 1; }
-        sleep 0.05
-    done
+    x_session_pids+=($!)
+    until [[ -s "$x_session_work/display" ]]; do still_running Xvfb xvfb.log || return 1; sleep 0.05; done
     export DISPLAY=":$(head -n1 "$x_session_work/display")"
     unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 }
 
-# Starts Xvfb on a free display and openbox on it, and waits until openbox manages the display; exports
-# DISPLAY. Fails if either ends first.
+# Starts Xvfb on a free display and openbox on it, and waits until openbox manages it; exports DISPLAY.
 start_x_session() {
     start_x_display || return 1
     openbox >"$x_session_work/openbox.log" 2>&1 &
-    local openbox_pid=$!
-    x_session_pids+=("$openbox_pid")
-    until wmctrl -m >/dev/null 2>&1; do
-        kill -0 "$openbox_pid" 2>/dev/null || { echo "openbox ended before it managed the display:"; cat "$x_session_work/openbox.log"; return 1; }
-        sleep 0.05
-    done
+    x_session_pids+=($!)
+    until wmctrl -m >/dev/null 2>&1; do still_running openbox openbox.log || return 1; sleep 0.05; done
 }
 
-# Prints the id of the program's visible window once there is one; fails if the process PID ends first.
+# Prints the id of the program's visible window once it has one; fails if the process PID ends first.
 wait_for_window() {
-    local pid=$1 found
-    until found=$(xdotool search --onlyvisible --name '^ Tavrin A=1$' 2>/dev/null | head -n1) && [[ -n "$found" ]]; do
-        kill -0 "$pid" 2>/dev/null || return 1
+    until xdotool search --onlyvisible --name '^ Tavrin A=1$' 2>/dev/null | awk 'NR == 1 {print} END {exit NR == 0}'; do
+        kill -0 "$1" 2>/dev/null || return 1
         sleep 0.05
     done
-    echo "$found"
 }
 
 # Starts the program (with a private runtime folder) and waits for its window; sets program_pid and window,
@@ -84,9 +78,9 @@ close_and_expect_exit() {
 }
 
 # Waits for the process whose window was just closed, a child of this shell, to end; fails unless it ends
-# with status 0. A program that never ends is left to the caller's time-out (each test's in CTest).
+# with status 0. One that never ends is left to the caller's time-out (each test's in CTest).
 expect_exit() {
-    local status=0
-    wait "$1" || status=$?
+    local pid=$1 status=0
+    wait "$pid" || status=$?
     [[ $status -eq 0 ]] || { echo "the program ended with status $status"; return 1; }
 }
