@@ -15,15 +15,13 @@ trap end_x_session EXIT
 
 # Fails, with its log, unless the process started last is still running.
 still_running() {
-    kill -0 "${x_session_pids[-1]}" 2>/dev/null && return 0
-    echo "$1 ended:"; cat "$x_session_work/$2"; return 1
+    kill -0 "${x_session_pids[-1]}" 2>/dev/null || { echo "$1 ended:"; cat "$x_session_work/$2"; return 1; }
 }
 
 # Starts Xvfb on a free display, with no window manager; exports DISPLAY.
 start_x_display() {
     exec {display_fd}>"$x_session_work/display"
-    # Without -noreset the server resets whenever its last client leaves, and turns away a client that
-    # connects meanwhile: openbox, started while a wmctrl probe for it came and went, ended so.
+    # -noreset: a reset, each time the last client leaves, would turn away a client connecting meanwhile.
     Xvfb -noreset -displayfd "$display_fd" -screen 0 1024x768x24 -nolisten tcp >"$x_session_work/xvfb.log" 2>&1 &
     x_session_pids+=($!)
     until [[ -s "$x_session_work/display" ]]; do still_running Xvfb xvfb.log || return 1; sleep 0.05; done
@@ -34,9 +32,11 @@ start_x_display() {
 # Starts Xvfb on a free display and openbox on it, and waits until openbox manages it; exports DISPLAY.
 start_x_session() {
     start_x_display || return 1
-    openbox >"$x_session_work/openbox.log" 2>&1 &
+    # openbox claims the display before it manages (a window mapped in between stays unmapped), and
+    # runs its startup command once it manages.
+    openbox --startup "touch $x_session_work/openbox-ready" >"$x_session_work/openbox.log" 2>&1 &
     x_session_pids+=($!)
-    until wmctrl -m >/dev/null 2>&1; do still_running openbox openbox.log || return 1; sleep 0.05; done
+    until [[ -e "$x_session_work/openbox-ready" ]]; do still_running openbox openbox.log || return 1; sleep 0.05; done
 }
 
 # Prints the id of the program's visible window once it has one; fails if the process PID ends first.
