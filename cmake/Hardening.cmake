@@ -13,7 +13,7 @@ add_library(tavrin_hardening INTERFACE)
 add_library(tavrin::hardening ALIAS tavrin_hardening)
 target_link_libraries(tavrin_build_options INTERFACE tavrin::hardening)
 
-if(TAVRIN_HARDENING AND NOT APPLE AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+if(TAVRIN_HARDENING AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     include(CheckCXXCompilerFlag)
     set(user_compile_flags "${CMAKE_CXX_FLAGS}")
     set(user_link_flags "${CMAKE_EXE_LINKER_FLAGS}")

@@ -6,7 +6,7 @@
 # to drive tavrin.exe as a user would. On exit the prefix's wineserver is stopped, then the display.
 wine_session_prefix=$1 window_probe=$2
 tests_dir=$(dirname "${BASH_SOURCE[0]}")
-source "$tests_dir/../../window/tests/x_session.sh"
+source "$tests_dir/../../test_support/sessions/x_session.sh"
 source "$tests_dir/../wine_environment.sh" "$wine_session_prefix"
 # Wine takes the Windows user locale from these; the texts checked are the English ones.
 unset LANGUAGE LC_MESSAGES
@@ -29,7 +29,7 @@ title=" Tavrin A=1"
 text1=(96 16) command1=(212 30) text2=(265 16) text3=(96 45) text4=(265 44)
 dpi=96
 
-# Prints one line per visible window titled " Tavrin A=1", as window_probe.cpp describes.
+# Prints one line per visible window titled " Tavrin A=1", as win32_frame_probe.cpp describes.
 probe_windows() {
     wine "$window_probe" "$title" | tr -d '\r'
 }
@@ -120,8 +120,7 @@ wait_until_active() {
     return 1
 }
 
-# Clicks the window's close box and waits up to 5 seconds for the program to end; fails unless it ends
-# with status 0.
+# Clicks the window's close box and waits for the program to end; fails unless it ends with status 0.
 close_by_close_box() {
     xdotool mousemove "$close_x" "$close_y" click 1
     expect_exit "$program_pid"

@@ -138,7 +138,8 @@ class InEnglish(unittest.TestCase):
         self.assertEqual([window.getRole() for window in applications], [pyatspi.ROLE_FRAME])
         frame = self.program.frame()
         self.assertEqual(frame.name, " Tavrin A=1")
-        self.assertIn("active", states(frame))
+        # The window manager activates the window some time after it maps it.
+        wait_for(lambda: "active" in states(frame), "the frame to be active")
         rows = [
             # role, name, words of the description, states it has, states it lacks, interfaces it lacks
             (pyatspi.ROLE_TEXT, "Word", "word to code", {"editable", "focusable"}, {"read only"}, set()),

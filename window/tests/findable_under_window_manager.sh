@@ -10,7 +10,7 @@
 # rule out and it honours.
 set -euo pipefail
 program=$1 window_manager=$2
-source "$(dirname "$0")/x_session.sh"
+source "$(dirname "$0")/../../test_support/sessions/x_session.sh"
 start_x_session "$window_manager"
 launch_program "$program"
 

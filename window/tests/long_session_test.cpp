@@ -5,8 +5,8 @@
 // formulation, and the process must stop growing once warmed up. The session runs in stages, one test
 // function or row each, so that even under an emulator each stays inside QtTest's time limit per function.
 #include "form1.h"
+#include "form1_probe.h"
 #include "reference_coder.h"
-#include "window_probe.h"
 
 #include <QLineEdit>
 #include <QTest>
