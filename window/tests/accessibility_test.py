@@ -82,7 +82,14 @@ class Program:
         return self.frame()[index]
 
     def windows_other_than_the_frame(self):
-        return [window for window in self.application if window.getRole() != pyatspi.ROLE_FRAME]
+        windows = []
+        for window in self.application:
+            try:
+                if window.getRole() != pyatspi.ROLE_FRAME:
+                    windows.append(window)
+            except GLib.GError:
+                pass  # gone between the listing and the question, as a closing box can be
+        return windows
 
     def results(self):
         return tuple(text_of(self.control(index)) for index in (2, 3, 4))
