@@ -82,9 +82,16 @@ class Program:
         return self.frame()[index]
 
     def windows_other_than_the_frame(self):
-        # A window that closes while the list is read comes back as None (seen with Debian 13's AT-SPI).
-        return [window for window in self.application
-                if window is not None and window.getRole() != pyatspi.ROLE_FRAME]
+        # A window that closes while the list is read comes back as None (seen with Debian 13's AT-SPI), or
+        # fails when asked its role.
+        windows = []
+        for window in self.application:
+            try:
+                if window is not None and window.getRole() != pyatspi.ROLE_FRAME:
+                    windows.append(window)
+            except GLib.GError:
+                pass
+        return windows
 
     def results(self):
         return tuple(text_of(self.control(index)) for index in (2, 3, 4))
