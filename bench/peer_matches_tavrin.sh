@@ -5,10 +5,11 @@
 # Fails unless the tkinter peer's command leaves in the result fields what tavrin's window does, for words
 # that reach each of its outcomes: letters, "Erreur", an empty input, and an overflow at each step. A peer
 # that computes something else is no peer, so bench/startup runs this before it times anything.
-# usage: peer_matches_tavrin.sh TAVRIN_FACTS PEER
+# usage: peer_matches_tavrin.sh PEER TAVRIN_FACTS... (the facts program, behind an emulator in a cross build)
 set -euo pipefail
-facts=$1
-peer=$2
+peer=$1
+shift
+facts=("$@")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime"
@@ -23,7 +24,7 @@ faces=$(printf '\U0001F600%.0s' $(seq 16384))
 words=(Hello abc1 "" AbCz "Hello World" $'\u0141odz' "caf"$'\u00e9' $'\uff21'
     "${zs:1}" "$zs" "${as:1}" "$as" "$longest" "${longest}A" "$faces")
 
-"$facts" "${words[@]}" >"$work/tavrin"
+"${facts[@]}" "${words[@]}" >"$work/tavrin"
 python3 -B "$peer" --results "${words[@]}" >"$work/peer"
 if ! cmp -s "$work/tavrin" "$work/peer"; then
     echo "the tkinter peer's results differ from tavrin's (line N is the N-th word; lines cut at 100 characters):"
