@@ -85,5 +85,26 @@ windows:
 windows-test: windows
 	ctest --preset windows
 
+# The page, for any browser: built in a clean Debian 13 root (its Qt for WebAssembly made once into a cache, see
+# scripts/build-wasm-qt), then tavrin.html, tavrin.js, tavrin.wasm, Qt's loader and the zip into build/web/.
+# web-test tests the page in headless Chromium as well. Both run make web-here (or web-test-here) in the root;
+# on a Debian 13 machine these two run without the root.
+.PHONY: web web-test web-here web-test-here
+IN_DEBIAN_13 = mkdir -p build/web && scripts/in-debian-root --out build/web 13 --
+web:
+	$(IN_DEBIAN_13) 'make web-here WEB_OUT=/out WARNINGS_AS_ERRORS=$(WARNINGS_AS_ERRORS)'
+web-test:
+	$(IN_DEBIAN_13) 'make web-test-here WEB_OUT=/out WARNINGS_AS_ERRORS=$(WARNINGS_AS_ERRORS)'
+
+WEB_OUT ?= build/web-page
+web-here:
+	scripts/install-dependencies --web
+	qt=$$(scripts/build-wasm-qt) && $(call CONFIGURE,web) -DTAVRIN_WEB_QT="$$qt"
+	cmake --build --preset web
+	mkdir -p $(WEB_OUT)
+	cp -r build/web/tavrin-*-web/. build/web/tavrin-*-web.zip $(WEB_OUT)/
+web-test-here: web-here
+	ctest --preset web
+
 clean:
 	rm -rf build

@@ -5,10 +5,15 @@
 #include "user_language.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+#ifdef Q_OS_WASM
+    // A page has no fonts but those the program brings; the web build embeds the fields' face.
+    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-Bold.ttf"));
+#endif
     // Ties the window to its desktop entry (the Wayland app id), for the icon and name a desktop shows.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tavrin.TavrinA1"));
     tavrin::useUserLanguage(application);
