@@ -96,13 +96,12 @@ web:
 web-test:
 	$(IN_DEBIAN_13) 'make web-test-here WEB_OUT=/out WARNINGS_AS_ERRORS=$(WARNINGS_AS_ERRORS)'
 
-WEB_OUT ?= build/web-page
+# WEB_OUT, when set, receives a copy of the page's folder and the zip.
 web-here:
 	scripts/install-dependencies --web
 	qt=$$(scripts/build-wasm-qt) && $(call CONFIGURE,web) -DTAVRIN_WEB_QT="$$qt"
 	cmake --build --preset web
-	mkdir -p $(WEB_OUT)
-	cp -r build/web/tavrin-*-web/. build/web/tavrin-*-web.zip $(WEB_OUT)/
+	$(if $(WEB_OUT),cp -r build/web/tavrin-*-web/. build/web/tavrin-*-web.zip $(WEB_OUT)/)
 web-test-here: web-here
 	ctest --preset web
 
