@@ -92,9 +92,9 @@ windows-test: windows
 .PHONY: web web-test web-here web-test-here
 IN_DEBIAN_13 = mkdir -p build/web && scripts/in-debian-root --out build/web 13 --
 web:
-	$(IN_DEBIAN_13) 'make web-here WEB_OUT=/out WARNINGS_AS_ERRORS=$(WARNINGS_AS_ERRORS)'
+	$(IN_DEBIAN_13) 'scripts/install-dependencies --web && make web-here WEB_OUT=/out WARNINGS_AS_ERRORS=$(WARNINGS_AS_ERRORS)'
 web-test:
-	$(IN_DEBIAN_13) 'make web-test-here WEB_OUT=/out WARNINGS_AS_ERRORS=$(WARNINGS_AS_ERRORS)'
+	$(IN_DEBIAN_13) 'scripts/install-dependencies --web && make web-test-here WEB_OUT=/out WARNINGS_AS_ERRORS=$(WARNINGS_AS_ERRORS)'
 
 # WEB_OUT, when set, receives a copy of the page's folder and the zip.
 web-here:
