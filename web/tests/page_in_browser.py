@@ -30,19 +30,23 @@ COMMAND1 = (194, 18, 37, 25)
 TEXT2 = (236, 4, 59, 25)
 TEXT3 = (4, 34, 185, 23)
 TEXT4 = (236, 32, 59, 25)
-# The style sheet's borders, and QLineEdit's own margin inside them, where it clips its text.
-BORDER = 2
+# A spot of the window's own background, between Text1 and the button: a click there moves no focus.
+FORM_BACKGROUND = (189, 8, 5, 5)
+# The style sheet's background colours, and the highlight of selected text.
+FIELD_COLOUR = (0, 192, 192)
+BUTTON_COLOUR = (128, 128, 255)
+HIGHLIGHT = (48, 140, 198)
+# QLineEdit keeps its text this many pixels inside its frame, and clips it there.
 LINE_EDIT_MARGIN = 2
 
-# The window's parts in the shadow DOM of the page's screen element.
-SHADOW = "document.getElementById('screen').shadowRoot"
-FIELD_VALUES = f"""(() => {{
-    const root = {SHADOW};
-    const value = name => root?.querySelector(`input[name="${{name}}"]`)?.innerHTML;
-    return [value("Letter sum"), value("Encoded word"), value("Encoded letter sum")];
-}})()"""
-WORD = f"{SHADOW}?.querySelector('input[name=\"Word\"]')?.innerHTML"
-TITLES = f"[...({SHADOW}?.querySelectorAll('.title-bar') ?? [])].map(bar => bar.textContent)"
+# The window's parts, in the shadow DOM Qt gives the page's screen element.
+SHADOW = "document.getElementById('screen')?.firstElementChild?.shadowRoot"
+# The mirror's elements are named for the widgets' object paths; a line edit's text is its element's content
+# (Qt writes it as the inner HTML of an input element, so it is the element's text content, not its value).
+MIRRORED = "{SHADOW}?.getElementById('QApplication.Form1.{name}')?.textContent"
+FIELD_VALUES = "[" + ", ".join(MIRRORED.format(SHADOW=SHADOW, name=name) for name in ("Text2", "Text3", "Text4")) + "]"
+WORD = MIRRORED.format(SHADOW=SHADOW, name="Text1")
+TITLES = f"[...({SHADOW}?.querySelectorAll('.title-bar .window-name') ?? [])].map(name => name.textContent)"
 CLIENT_AREA = f"""(() => {{
     const canvas = {SHADOW}?.querySelector('.qt-window canvas');
     if (!canvas) return null;
@@ -118,30 +122,25 @@ class Page:
         return self.browser.screenshot(self.origin[0] + control[0], self.origin[1] + control[1], control[2], control[3])
 
 
-def ink_columns(picture, inset):
-    """The columns, within the picture less INSET pixels each side, that hold text (dark) pixels."""
-    columns = []
-    for x in range(inset, picture.width - inset):
-        if any(max(picture.pixel(x, y)) < 100 for y in range(inset, picture.height - inset)):
-            columns.append(x)
-    return columns
+def is_ink(colour):
+    return max(colour) < 100
 
 
-def fits(picture, inset):
-    """Whether the text in the picture keeps clear of the edges it is clipped at."""
-    columns = ink_columns(picture, inset)
-    return bool(columns) and columns[0] > inset and columns[-1] < picture.width - inset - 1
+def caption_fits(picture, background, margin):
+    """Whether a control's text keeps MARGIN columns of the control's background clear on each side; text too
+    wide for its control is clipped there. Returns the answer and the columns it rests on."""
+    rows = [y for y in range(picture.height) if any(picture.pixel(x, y) == background for x in range(picture.width))]
+    inside = [x for x in range(picture.width) if any(picture.pixel(x, y) == background for y in rows)]
+    ink = [x for x in inside if any(is_ink(picture.pixel(x, y)) for y in rows)]
+    if not ink:
+        return False, "no text"
+    left, right = inside[0], inside[-1]
+    return ink[0] >= left + margin and ink[-1] <= right - margin, f"text in columns {ink[0]}-{ink[-1]} of {left}-{right}"
 
 
-def highlighted(picture, inset):
-    """How many pixels of the picture show the selection's highlight (neither background, frame nor text)."""
-    count = 0
-    for y in range(inset, picture.height - inset):
-        for x in range(inset, picture.width - inset):
-            red, green, blue = picture.pixel(x, y)
-            if blue > 120 and green < 170 and red < 120 and blue - green > 40:
-                count += 1
-    return count
+def highlighted(picture):
+    """How many pixels of the picture show the selection's highlight colour."""
+    return sum(picture.pixel(x, y) == HIGHLIGHT for y in range(picture.height) for x in range(picture.width))
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
@@ -196,8 +195,9 @@ def main():
             check(browser.wait_for(f"{WORD} === ''") is not None, "the accessibility mirror shows an empty input field")
             check(browser.evaluate(FIELD_VALUES) == ["", "", ""], "the result fields start empty")
 
-            # The focus starts in Text1: typing goes there. Enter does nothing: a key typed after it lands, and
+            # The focus starts in Text1: after a click into the page, as a user's first, typing goes there. Enter does nothing: a key typed after it lands, and
             # still no results.
+            page.click(FORM_BACKGROUND)
             page.type("Hello")
             check(browser.wait_for(f"{WORD} === 'Hello'") is not None, "typing at start goes into the input field")
             page.press("Enter")
@@ -216,15 +216,17 @@ def main():
             for name, control in (("Text2", TEXT2), ("Text3", TEXT3), ("Text4", TEXT4), ("Text1", TEXT1)):
                 page.press("Tab")
                 time.sleep(0.3)
-                pixels = highlighted(page.picture(control), BORDER)
+                pixels = highlighted(page.picture(control))
                 check(pixels > 20, f"the next Tab takes the focus to {name}, its text selected ({pixels} highlighted pixels)")
-            check(fits(page.picture(COMMAND1), BORDER), "\"Coder\" fits its button")
+            fits, where = caption_fits(page.picture(COMMAND1), BUTTON_COLOUR, 1)
+            check(fits, f"\"Coder\" fits its button ({where})")
 
             page.replace_word("abc1")
             page.click(COMMAND1)
             results = page.results(["Erreur", "", ""])
             check(results == ["Erreur", "", ""], f"a click on Coder with abc1 gives Erreur (got {results})")
-            check(fits(page.picture(TEXT2), BORDER + LINE_EDIT_MARGIN), "\"Erreur\" fits its field")
+            fits, where = caption_fits(page.picture(TEXT2), FIELD_COLOUR, LINE_EDIT_MARGIN + 1)
+            check(fits, f"\"Erreur\" fits its field ({where})")
 
             # The overflow: the report shows as a second window, OK (Enter) closes it, the program goes on.
             page.replace_word("Z" * 1261)
