@@ -126,12 +126,17 @@ def is_ink(colour):
     return max(colour) < 100
 
 
+def text_columns(picture, background):
+    """The columns inside a control's frame (those that show its background), and those of them with text."""
+    rows = [y for y in range(picture.height) if any(picture.pixel(x, y) == background for x in range(picture.width))]
+    inside = [x for x in range(picture.width) if any(picture.pixel(x, y) == background for y in rows)]
+    return inside, [x for x in inside if any(is_ink(picture.pixel(x, y)) for y in rows)]
+
+
 def caption_fits(picture, background, margin):
     """Whether a control's text keeps MARGIN columns of the control's background clear on each side; text too
     wide for its control is clipped there. Returns the answer and the columns it rests on."""
-    rows = [y for y in range(picture.height) if any(picture.pixel(x, y) == background for x in range(picture.width))]
-    inside = [x for x in range(picture.width) if any(picture.pixel(x, y) == background for y in rows)]
-    ink = [x for x in inside if any(is_ink(picture.pixel(x, y)) for y in rows)]
+    inside, ink = text_columns(picture, background)
     if not ink:
         return False, "no text"
     left, right = inside[0], inside[-1]
@@ -192,8 +197,12 @@ def main():
 
             # Qt mirrors the widgets into the DOM once a screen reader asks for it, with its hidden button.
             browser.evaluate(f"{SHADOW}.querySelector('button.hidden-visually-read-by-screen-reader').click()")
-            check(browser.wait_for(f"{WORD} === ''") is not None, "the accessibility mirror shows an empty input field")
-            check(browser.evaluate(FIELD_VALUES) == ["", "", ""], "the result fields start empty")
+            # Until a field's text changes, its mirror holds the field's accessible name.
+            names = ["Word", "Letter sum", "Encoded word", "Encoded letter sum"]
+            mirrored = browser.wait_for(f"(v => JSON.stringify(v) === {json.dumps(json.dumps(names, separators=(',', ':')))} && v)([{WORD}, ...{FIELD_VALUES}])")
+            check(mirrored is not None, f"the accessibility mirror shows the four fields by name (got {mirrored})")
+            empty = [not text_columns(page.picture(field), FIELD_COLOUR)[1] for field in (TEXT1, TEXT2, TEXT3, TEXT4)]
+            check(all(empty), f"the four fields start empty (empty: {empty})")
 
             # The focus starts in Text1: after a click into the page, as a user's first, typing goes there. Enter does nothing: a key typed after it lands, and
             # still no results.
@@ -203,7 +212,8 @@ def main():
             page.press("Enter")
             page.type("x")
             browser.wait_for(f"{WORD} === 'Hellox'")
-            check(browser.evaluate(FIELD_VALUES) == ["", "", ""], "Enter in the input field does not code")
+            results = browser.evaluate(FIELD_VALUES)
+            check(results == names[1:], f"Enter in the input field does not code (the results read {results})")
             page.press("Backspace")
             browser.wait_for(f"{WORD} === 'Hello'")
 
