@@ -127,20 +127,26 @@ def is_ink(colour):
 
 
 def text_columns(picture, background):
-    """The columns inside a control's frame (those that show its background), and those of them with text."""
+    """The columns inside a control's frame (those that show its background in most rows), and those of them
+    that hold text."""
     rows = [y for y in range(picture.height) if any(picture.pixel(x, y) == background for x in range(picture.width))]
-    inside = [x for x in range(picture.width) if any(picture.pixel(x, y) == background for y in rows)]
+    inside = [x for x in range(picture.width) if sum(picture.pixel(x, y) == background for y in rows) > len(rows) // 2]
     return inside, [x for x in inside if any(is_ink(picture.pixel(x, y)) for y in rows)]
 
 
-def caption_fits(picture, background, margin):
-    """Whether a control's text keeps MARGIN columns of the control's background clear on each side; text too
-    wide for its control is clipped there. Returns the answer and the columns it rests on."""
+def text_width(picture, background):
+    ink = text_columns(picture, background)[1]
+    return ink[-1] - ink[0] + 1 if ink else 0
+
+
+def caption_fits(picture, background, slack):
+    """Whether a control's text leaves SLACK columns of its background free: a caption too wide for its control
+    is clipped at the frame and fills the room from edge to edge. Returns the answer and the columns."""
     inside, ink = text_columns(picture, background)
     if not ink:
         return False, "no text"
-    left, right = inside[0], inside[-1]
-    return ink[0] >= left + margin and ink[-1] <= right - margin, f"text in columns {ink[0]}-{ink[-1]} of {left}-{right}"
+    room = inside[-1] - inside[0] + 1
+    return room - text_width(picture, background) >= slack, f"text {ink[0]}-{ink[-1]} in {inside[0]}-{inside[-1]}"
 
 
 def highlighted(picture):
@@ -228,15 +234,21 @@ def main():
                 time.sleep(0.3)
                 pixels = highlighted(page.picture(control))
                 check(pixels > 20, f"the next Tab takes the focus to {name}, its text selected ({pixels} highlighted pixels)")
-            fits, where = caption_fits(page.picture(COMMAND1), BUTTON_COLOUR, 1)
+            # Centred, "Coder" leaves 3 columns on a desktop; Qt's default size for a page cuts it to ":ode", 2.
+            fits, where = caption_fits(page.picture(COMMAND1), BUTTON_COLOUR, 3)
             check(fits, f"\"Coder\" fits its button ({where})")
 
             page.replace_word("abc1")
             page.click(COMMAND1)
             results = page.results(["Erreur", "", ""])
             check(results == ["Erreur", "", ""], f"a click on Coder with abc1 gives Erreur (got {results})")
-            fits, where = caption_fits(page.picture(TEXT2), FIELD_COLOUR, LINE_EDIT_MARGIN + 1)
-            check(fits, f"\"Erreur\" fits its field ({where})")
+            # The same word in the wide Text1, in the same font, shows how wide it is drawn whole.
+            whole = text_width(page.picture(TEXT2), FIELD_COLOUR)
+            page.replace_word("Erreur")
+            drawn_whole = text_width(page.picture(TEXT1), FIELD_COLOUR)
+            room = len(text_columns(page.picture(TEXT2), FIELD_COLOUR)[0]) - 2 * LINE_EDIT_MARGIN
+            check(whole == drawn_whole and drawn_whole <= room,
+                  f"\"Erreur\" fits its field ({whole} of {drawn_whole} pixels shown, room for {room})")
 
             # The overflow: the report shows as a second window, OK (Enter) closes it, the program goes on.
             page.replace_word("Z" * 1261)
