@@ -247,7 +247,8 @@ def main():
             page.replace_word("Erreur")
             drawn_whole = text_width(page.picture(TEXT1), FIELD_COLOUR)
             room = len(text_columns(page.picture(TEXT2), FIELD_COLOUR)[0]) - 2 * LINE_EDIT_MARGIN
-            check(whole == drawn_whole and drawn_whole <= room,
+            # A pixel either way is where the word falls between pixels.
+            check(abs(whole - drawn_whole) <= 1 and drawn_whole <= room,
                   f"\"Erreur\" fits its field ({whole} of {drawn_whole} pixels shown, room for {room})")
 
             # The overflow: the report shows as a second window, OK (Enter) closes it, the program goes on.
