@@ -87,14 +87,17 @@ windows-test: windows
 
 # The page, for any browser: built in a clean Debian 13 root (its Qt for WebAssembly made once into a cache, see
 # scripts/build-wasm-qt), then tavrin.html, tavrin.js, tavrin.wasm, Qt's loader and the zip into build/web/.
-# web-test tests the page in headless Chromium as well. Both run make web-here (or web-test-here) in the root;
-# on a Debian 13 machine these two run without the root.
-.PHONY: web web-test web-here web-test-here
+# web-test tests the page in headless Chromium as well. Each runs its -here twin in the root; on a Debian 13
+# machine the -here targets run without it.
+.PHONY: web web-test web-bench web-here web-test-here web-bench-here
 IN_DEBIAN_13 = mkdir -p build/web && scripts/in-debian-root --out build/web 13 --
 web:
 	$(IN_DEBIAN_13) 'scripts/install-dependencies --web && make web-here WEB_OUT=/out WARNINGS_AS_ERRORS=$(WARNINGS_AS_ERRORS)'
 web-test:
 	$(IN_DEBIAN_13) 'scripts/install-dependencies --web && make web-test-here WEB_OUT=/out WARNINGS_AS_ERRORS=$(WARNINGS_AS_ERRORS)'
+# The page's weight and load time (docs/performance.md).
+web-bench:
+	$(IN_DEBIAN_13) 'scripts/install-dependencies --web && make web-bench-here WEB_OUT=/out'
 
 # WEB_OUT, when set, receives a copy of the page's folder and the zip.
 web-here:
@@ -104,6 +107,8 @@ web-here:
 	$(if $(WEB_OUT),cp -r build/web/tavrin-*-web/. build/web/tavrin-*-web.zip $(WEB_OUT)/)
 web-test-here: web-here
 	ctest --preset web
+web-bench-here: web-here
+	bench/web_page chromium build/web/tavrin-*-web
 
 clean:
 	rm -rf build
