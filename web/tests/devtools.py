@@ -159,7 +159,8 @@ class Browser:
     def screenshot(self, x, y, width, height):
         """The page's pixels in the given rectangle of CSS pixels."""
         clip = {"x": x, "y": y, "width": width, "height": height, "scale": 1}
-        return decode_png(base64.b64decode(self.call("Page.captureScreenshot", {"format": "png", "clip": clip})["data"]))
+        shot = self.call("Page.captureScreenshot", {"format": "png", "clip": clip})
+        return decode_png(base64.b64decode(shot["data"]))
 
     def close(self):
         try:

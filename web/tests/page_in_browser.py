@@ -64,6 +64,11 @@ WATCH_FOR_WINDOW = f"""
 """
 
 
+def same_as(values):
+    """A JavaScript test that v, an array, holds exactly these values."""
+    return f"JSON.stringify(v) === {json.dumps(json.dumps(values, separators=(',', ':')))}"
+
+
 class Page:
     def __init__(self, browser):
         self.browser = browser
@@ -100,10 +105,9 @@ class Page:
     def click(self, control):
         x = self.origin[0] + control[0] + control[2] / 2
         y = self.origin[1] + control[1] + control[3] / 2
-        for kind in ("mouseMoved", "mousePressed", "mouseReleased"):
+        for kind, buttons in (("mouseMoved", 0), ("mousePressed", 1), ("mouseReleased", 0)):
             self.browser.call("Input.dispatchMouseEvent",
-                              {"type": kind, "x": x, "y": y, "button": "left", "buttons": 1 if kind != "mouseReleased" else 0,
-                               "clickCount": 1})
+                              {"type": kind, "x": x, "y": y, "button": "left", "buttons": buttons, "clickCount": 1})
 
     def replace_word(self, text):
         """Selects all of Text1 and types the text over it, then waits until the mirror has it."""
@@ -114,8 +118,7 @@ class Page:
 
     def results(self, expected, timeout=10):
         """Waits for the three result fields to read as expected; returns what they last read."""
-        wanted = json.dumps(json.dumps(expected, separators=(",", ":")))
-        got = self.browser.wait_for(f"(v => JSON.stringify(v) === {wanted} && v)({FIELD_VALUES})", timeout)
+        got = self.browser.wait_for(f"(v => {same_as(expected)} && v)({FIELD_VALUES})", timeout)
         return got or self.browser.evaluate(FIELD_VALUES)
 
     def picture(self, control):
@@ -205,13 +208,13 @@ def main():
             browser.evaluate(f"{SHADOW}.querySelector('button.hidden-visually-read-by-screen-reader').click()")
             # Until a field's text changes, its mirror holds the field's accessible name.
             names = ["Word", "Letter sum", "Encoded word", "Encoded letter sum"]
-            mirrored = browser.wait_for(f"(v => JSON.stringify(v) === {json.dumps(json.dumps(names, separators=(',', ':')))} && v)([{WORD}, ...{FIELD_VALUES}])")
+            mirrored = browser.wait_for(f"(v => {same_as(names)} && v)([{WORD}, ...{FIELD_VALUES}])")
             check(mirrored is not None, f"the accessibility mirror shows the four fields by name (got {mirrored})")
             empty = [not text_columns(page.picture(field), FIELD_COLOUR)[1] for field in (TEXT1, TEXT2, TEXT3, TEXT4)]
             check(all(empty), f"the four fields start empty (empty: {empty})")
 
-            # The focus starts in Text1: after a click into the page, as a user's first, typing goes there. Enter does nothing: a key typed after it lands, and
-            # still no results.
+            # The focus starts in Text1: after a click into the page (on the window's background, as a user's
+            # first), typing goes there. Enter does nothing: a key typed after it lands, and still no results.
             page.click(FORM_BACKGROUND)
             page.type("Hello")
             check(browser.wait_for(f"{WORD} === 'Hello'") is not None, "typing at start goes into the input field")
@@ -228,12 +231,14 @@ def main():
             page.press("Tab")
             page.press("Space")
             results = page.results(["52", "URYYB", "91"])
-            check(results == ["52", "URYYB", "91"], f"Tab to the button and Space codes Hello: 52, URYYB, 91 (got {results})")
+            check(results == ["52", "URYYB", "91"],
+                  f"Tab to the button and Space codes Hello: 52, URYYB, 91 (got {results})")
             for name, control in (("Text2", TEXT2), ("Text3", TEXT3), ("Text4", TEXT4), ("Text1", TEXT1)):
                 page.press("Tab")
                 time.sleep(0.3)
                 pixels = highlighted(page.picture(control))
-                check(pixels > 20, f"the next Tab takes the focus to {name}, its text selected ({pixels} highlighted pixels)")
+                check(pixels > 20,
+                      f"the next Tab takes the focus to {name}, its text selected ({pixels} highlighted pixels)")
             # Centred, "Coder" leaves 3 columns on a desktop; Qt's default size for a page cuts it to ":ode", 2.
             fits, where = caption_fits(page.picture(COMMAND1), BUTTON_COLOUR, 3)
             check(fits, f"\"Coder\" fits its button ({where})")
@@ -263,17 +268,20 @@ def main():
             page.replace_word("Hello")
             page.click(COMMAND1)
             results = page.results(["52", "URYYB", "91"])
-            check(results == ["52", "URYYB", "91"], f"after the report, Hello still gives 52, URYYB, 91 (got {results})")
+            check(results == ["52", "URYYB", "91"],
+                  f"after the report, Hello still gives 52, URYYB, 91 (got {results})")
 
             # Offline and private: nothing asked for outside the page's folder, nothing kept.
             urls = [event["request"]["url"] for event in browser.events("Network.requestWillBeSent")]
             outside = [url for url in urls if not url.startswith(f"{origin}/{FOLDER}/") and not url.startswith("data:")]
-            check(not outside and urls, f"the page asks for nothing outside its folder ({len(urls)} requests, outside: {outside})")
+            check(not outside and urls,
+                  f"the page asks for nothing outside its folder ({len(urls)} requests, outside: {outside})")
             served_outside = [path for path in Handler.requested if not path.startswith(f"/{FOLDER}/")]
             check(not served_outside, f"the server was asked for nothing outside the folder (got {served_outside})")
             stored = browser.evaluate("""(async () => [document.cookie, localStorage.length, sessionStorage.length,
                 (await indexedDB.databases()).length, (await caches.keys()).length])()""")
-            check(stored == ["", 0, 0, 0, 0], f"no cookie and nothing stored (cookie, local, session, IndexedDB, caches: {stored})")
+            check(stored == ["", 0, 0, 0, 0],
+                  f"no cookie and nothing stored (cookie, local, session, IndexedDB, caches: {stored})")
         finally:
             browser.close()
             server.shutdown()
