@@ -11,6 +11,8 @@ target_link_options(tavrin_build_options INTERFACE -fexceptions)
 # The overflow box's exec() waits for its OK inside the browser's event loop, and main keeps the window on
 # its stack through QApplication::exec(): Asyncify lets the program sleep there instead of unwinding.
 target_link_options(tavrin PRIVATE -sASYNCIFY)
+# The final optimisation of the linked program for size, as the Qt is built (docs/performance.md).
+target_link_options(tavrin PRIVATE -Oz)
 
 # The page has only the fonts Qt embeds (DejaVu); its bold is wider than the Liberation Sans the fields ask
 # for on Linux, and "Erreur" would not fit. Liberation Sans bold goes into the program; main adds it.
