@@ -22,4 +22,9 @@ find_file(TAVRIN_FIELD_FONT LiberationSans-Bold.ttf
 get_filename_component(field_font_dir "${TAVRIN_FIELD_FONT}" DIRECTORY)
 qt_add_resources(tavrin "web_fonts" PREFIX "/fonts" BASE "${field_font_dir}" FILES "${TAVRIN_FIELD_FONT}")
 
+# The page's tests run in headless Chromium; CTest finds them from the top of the build.
+option(TAVRIN_BROWSER_TESTS "Test the page in headless Chromium" ON)
+if(TAVRIN_BROWSER_TESTS)
+    enable_testing()
+endif()
 add_subdirectory(web)
