@@ -20,7 +20,8 @@ import tempfile
 import threading
 import time
 
-from devtools import Browser
+sys.dont_write_bytecode = True  # nothing written into the checkout
+from devtools import Browser  # noqa: E402
 
 FOLDER = "tavrin"
 
