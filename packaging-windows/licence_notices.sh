@@ -78,10 +78,7 @@ copyright holders are in Qt.txt. You may replace these DLLs with your own build 
 Third-party code that Qt's build compiles into its DLLs, and the compiler's runtime:
 
 EOF
-  for row in "${index_rows[@]}"; do
-    IFS='|' read -r name version dll file <<<"$row"
-    printf -- '- %s, %s\n  in %s; notice: %s\n' "$name" "$version" "$dll" "$file"
-  done
+  list_notices
   cat <<EOF
 
 Where the source is

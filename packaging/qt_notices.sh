@@ -126,3 +126,12 @@ qt_bundled_notices() {
     notice MD4C "$bundled_in" "$gui" MD4C.txt "$qt_copyright" 'src/3rdparty/md4c/*'
   fi
 }
+
+# The index's list: one entry a row of index_rows.
+list_notices() {
+  local row name version where file
+  for row in "${index_rows[@]}"; do
+    IFS='|' read -r name version where file <<<"$row"
+    printf -- '- %s, %s\n  in %s; notice: %s\n' "$name" "$version" "$where" "$file"
+  done
+}

@@ -79,10 +79,7 @@ build of Qt: the program's source and the script that builds this Qt are in the 
 Third-party code that Qt's build compiles in, emscripten's runtime and the embedded font:
 
 EOT
-  for row in "${index_rows[@]}"; do
-    IFS='|' read -r name version where file <<<"$row"
-    printf -- '- %s, %s\n  in %s; notice: %s\n' "$name" "$version" "$where" "$file"
-  done
+  list_notices
   cat <<EOT
 
 Where the source is
