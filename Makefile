@@ -5,7 +5,7 @@
 WARNINGS_AS_ERRORS ?= OFF
 CONFIGURE = cmake --preset $(1) -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WARNINGS_AS_ERRORS)
 
-.PHONY: build run test asan-test fuzz bench package package-test release-check format clean
+.PHONY: build run test asan-test fuzz bench package package-test release-check dist format clean
 
 build:
 	$(call CONFIGURE,dev)
@@ -51,15 +51,19 @@ bench:
 # Reproducible: every time stamp is the last commit's unless the caller sets SOURCE_DATE_EPOCH, the build
 # starts clean so that no file made under another time stamp ends up in the package, and CPack runs under a
 # fixed umask because the .deb's own members take the modes of the files it writes.
+# $(1) is the preset, whose folder under build/ receives the package.
 COMMIT_TIME := $(shell git log -1 --format=%ct 2>/dev/null)
 ifneq ($(COMMIT_TIME),)
-package: export SOURCE_DATE_EPOCH ?= $(COMMIT_TIME)
+package arm64-package: export SOURCE_DATE_EPOCH ?= $(COMMIT_TIME)
 endif
+define BUILD_PACKAGE
+	$(call CONFIGURE,$(1)) -DBUILD_TESTING=OFF
+	cmake --build --preset $(1) --clean-first
+	rm -f build/$(1)/tavrin_*.deb
+	cd build/$(1) && umask 022 && cpack -G DEB
+endef
 package:
-	$(call CONFIGURE,release) -DBUILD_TESTING=OFF
-	cmake --build --preset release --clean-first
-	rm -f build/release/tavrin_*.deb
-	cd build/release && umask 022 && cpack -G DEB
+	$(call BUILD_PACKAGE,release)
 
 package-test: package
 	packaging/check_deb_package.sh build/release/tavrin_*.deb
@@ -71,19 +75,56 @@ release-check: package
 	packaging/audit_deb_package.sh build/release/tavrin_*.deb build/release
 	packaging/check_reproducible.sh
 
+# The source of the commit checked out, build/tavrin-VERSION.tar.gz: the same commit gives the same bytes.
+dist:
+	scripts/make-dist build
+
 format: build
 	cmake --build --preset dev --target format
 
 # 64-bit Windows, cross-built: the Qt for it (built once into a cache, see scripts/build-windows-qt), then
-# tavrin.exe, build/windows/tavrin-VERSION-win64.zip and build/windows/tavrin-VERSION-win64-setup.exe.
+# tavrin.exe, build/windows/tavrin-VERSION-win64.zip and build/windows/tavrin-VERSION-win64-setup.exe, with
+# the source they are built from beside them, build/windows/tavrin-VERSION.tar.gz, as their licences ask.
 .PHONY: windows windows-test
 windows:
 	qt=$$(scripts/build-windows-qt) && $(call CONFIGURE,windows) -DTAVRIN_WINDOWS_QT="$$qt"
 	cmake --build --preset windows
+	scripts/make-dist build/windows
 
 # The encoding tests, the program file's checks and both packages' end-to-end tests, under Wine.
 windows-test: windows
 	ctest --preset windows
+
+# 64-bit ARM Linux, cross-built in a clean root of each Debian release of ARM64_RELEASES with Debian's
+# multiarch packages: `make arm64` puts each release's tavrin_VERSION_arm64.deb into build/arm64/;
+# `make arm64-test` does the same after the tests under qemu-user, then installs, starts and removes the
+# package there and runs the release audit on it. Both releases run at once with `make -j2`.
+ARM64_RELEASES ?= 12 13
+.PHONY: arm64 arm64-test arm64-package arm64-package-test
+arm64: $(ARM64_RELEASES:%=arm64-on-%)
+arm64-test: $(ARM64_RELEASES:%=arm64-test-on-%)
+
+# The root sees nothing of this environment: the settings that matter go in with the command.
+IN_ARM64_ROOT = mkdir -p build/arm64 && scripts/in-debian-root --out build/arm64 $(1) -- \
+	'export WARNINGS_AS_ERRORS=$(WARNINGS_AS_ERRORS) $(if $(COMMIT_TIME),SOURCE_DATE_EPOCH=$(COMMIT_TIME)) \
+	$(if $(CMAKE_BUILD_PARALLEL_LEVEL),CMAKE_BUILD_PARALLEL_LEVEL=$(CMAKE_BUILD_PARALLEL_LEVEL)); \
+	$(2) && cp build/arm64/tavrin_*_arm64.deb /out/'
+arm64-on-%:
+	$(call IN_ARM64_ROOT,$*,scripts/install-dependencies --arm64 && make arm64-package)
+arm64-test-on-%:
+	$(call IN_ARM64_ROOT,$*,scripts/install-dependencies --arm64-test && make arm64-package-test)
+
+# The same two, here: on a machine (or in a root) with the packages of install-dependencies --arm64 or
+# --arm64-test. The package is built first, so that the test build reuses its program.
+arm64-package:
+	$(call BUILD_PACKAGE,arm64)
+
+arm64-package-test: arm64-package
+	$(call CONFIGURE,arm64) -DBUILD_TESTING=ON
+	cmake --build --preset arm64
+	ctest --preset arm64
+	packaging/check_deb_package.sh build/arm64/tavrin_*_arm64.deb
+	packaging/audit_deb_package.sh build/arm64/tavrin_*_arm64.deb build/arm64
 
 # The page, for any browser: built in a clean Debian 13 root (its Qt for WebAssembly made once into a cache, see
 # scripts/build-wasm-qt), then tavrin.html, tavrin.js, tavrin.wasm, Qt's loader and the zip into build/web/.

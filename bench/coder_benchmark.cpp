@@ -192,7 +192,7 @@ public:
         ConsoleReporter::ReportRuns(runs);
         // With repetitions, the median stands for the benchmark; a single run stands for itself.
         for (const Run& run : runs) {
-            if (run.error_occurred)
+            if (failed(run))
                 continue;
             const bool single = run.run_type == Run::RT_Iteration && !m_figures.contains(run.run_name.str());
             if (single || (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median"))
@@ -226,6 +226,16 @@ private:
         double floor = 0;
         double ratio = 0; // click / floor within each repetition
     };
+
+    // Google Benchmark 1.8 replaced the run's error_occurred flag with skipped; Debian 12 has 1.7.
+    template <typename R>
+    static bool failed(const R& run)
+    {
+        if constexpr (requires { run.skipped; })
+            return run.skipped;
+        else
+            return run.error_occurred;
+    }
 
     static Figures figures(const Run& run)
     {

@@ -3,7 +3,9 @@
 
 // The startup floors: the smallest Qt Widgets program with a window of the same size and title, and (built
 // with WITH_STOCK_CONTROLS) the same window holding the same five controls with Qt's default looks, which
-// shows what Qt's text machinery costs any window that shows a text field.
+// shows what Qt's text machinery costs any window that shows a text field. Size and places are Form1's own.
+#include "form1_layout.h"
+
 #include <QApplication>
 #include <QWidget>
 
@@ -17,13 +19,13 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QWidget window;
     window.setWindowTitle(QStringLiteral(" Tavrin A=1"));
-    window.setFixedSize(298, 61);
+    window.setFixedSize(tavrin::form1Layout::clientSize);
 #ifdef WITH_STOCK_CONTROLS
-    (new QLineEdit(&window))->setGeometry(4, 4, 185, 24);
-    (new QPushButton(QStringLiteral("Coder"), &window))->setGeometry(194, 18, 37, 25);
-    (new QLineEdit(&window))->setGeometry(236, 4, 59, 25);
-    (new QLineEdit(&window))->setGeometry(4, 34, 185, 23);
-    (new QLineEdit(&window))->setGeometry(236, 32, 59, 25);
+    (new QLineEdit(&window))->setGeometry(tavrin::form1Layout::text1);
+    (new QPushButton(QStringLiteral("Coder"), &window))->setGeometry(tavrin::form1Layout::command1);
+    (new QLineEdit(&window))->setGeometry(tavrin::form1Layout::text2);
+    (new QLineEdit(&window))->setGeometry(tavrin::form1Layout::text3);
+    (new QLineEdit(&window))->setGeometry(tavrin::form1Layout::text4);
 #endif
     window.show();
     return QApplication::exec();

@@ -17,6 +17,7 @@
 // --stock-field measures the floor instead: a plain QLineEdit in Qt's default font and looks, with a
 // button after it, in a plain window of the same size.
 #include "form1.h"
+#include "form1_layout.h"
 #include "median.h"
 
 #include <QApplication>
@@ -166,11 +167,11 @@ int main(int argc, char* argv[])
     QLineEdit* field = nullptr;
     if (options.stockField) {
         window = std::make_unique<QWidget>();
-        window->setFixedSize(298, 61);
+        window->setFixedSize(tavrin::form1Layout::clientSize);
         field = new QLineEdit(window.get());
-        field->setGeometry(4, 4, 185, 24);
+        field->setGeometry(tavrin::form1Layout::text1);
         field->setMaxLength(std::numeric_limits<int>::max());
-        (new QPushButton(QStringLiteral("Coder"), window.get()))->setGeometry(194, 18, 37, 25);
+        (new QPushButton(QStringLiteral("Coder"), window.get()))->setGeometry(tavrin::form1Layout::command1);
     } else {
         window = std::make_unique<Form1>([](QWidget&) {});
         field = window->findChild<QLineEdit*>(QStringLiteral("Text1"));

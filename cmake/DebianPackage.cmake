@@ -2,17 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The Debian package's own fields. The version carries a package revision, as a package built from a
-# released source does, and the changelog that packaging/LinuxInstall.cmake installs must start at it.
-set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+# released source does, and the release it is built for (cmake/DebianRelease.cmake).
+set(CPACK_DEBIAN_PACKAGE_RELEASE "${TAVRIN_DEBIAN_REVISION}")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-
-file(STRINGS "${PROJECT_SOURCE_DIR}/packaging/debian/changelog" changelog_head LIMIT_COUNT 1)
-set(package_version "${PROJECT_VERSION}-${CPACK_DEBIAN_PACKAGE_RELEASE}")
-if(NOT changelog_head MATCHES "^tavrin \\(${package_version}\\) ")
-    message(FATAL_ERROR "packaging/debian/changelog starts with '${changelog_head}', not at ${package_version}")
-endif()
 
 # The long description is the metainfo's, so apt and a software centre tell the same story: its paragraphs
 # (those in the source language), with the markup taken out and wrapped for the control file.

@@ -2,17 +2,18 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The hardening Debian's dpkg-buildflags gives with hardening=+all, plus stack clash and control-flow
-# protection, on an interface target that tavrin::build_options carries to every project target. A flag is
-# left out when the user's own CXXFLAGS or LDFLAGS already decide it (-fno-stack-protector,
-# -D_FORTIFY_SOURCE=3, -Wl,-z,lazy, ...), because target options come after those on the command line and
-# would otherwise overrule them. -DTAVRIN_HARDENING=OFF leaves all of it to the user's flags.
+# protection (branch protection on 64-bit ARM), on an interface target that tavrin::build_options carries to
+# every project target. A flag is left out when the user's own CXXFLAGS or LDFLAGS already decide it
+# (-fno-stack-protector, -D_FORTIFY_SOURCE=3, -Wl,-z,lazy, ...), because target options come after those on
+# the command line and would otherwise overrule them. -DTAVRIN_HARDENING=OFF leaves all of it to the user's
+# flags.
 option(TAVRIN_HARDENING "Compile and link with the platform's hardening flags" ON)
 
 add_library(tavrin_hardening INTERFACE)
 add_library(tavrin::hardening ALIAS tavrin_hardening)
 target_link_libraries(tavrin_build_options INTERFACE tavrin::hardening)
 
-if(TAVRIN_HARDENING AND NOT APPLE AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+if(TAVRIN_HARDENING AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     include(CheckCXXCompilerFlag)
     set(user_compile_flags "${CMAKE_CXX_FLAGS}")
     set(user_link_flags "${CMAKE_EXE_LINKER_FLAGS}")
@@ -41,7 +42,13 @@ if(TAVRIN_HARDENING AND NOT APPLE AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     tavrin_harden_compile("format-security" -Wformat -Werror=format-security)
     tavrin_harden_compile("date-time" -Wdate-time)
     tavrin_harden_compile_if_supported("stack-clash-protection" -fstack-clash-protection)
-    tavrin_harden_compile_if_supported("cf-protection" -fcf-protection)
+    # Control-flow protection is each processor's own: Intel's CET on x86, pointer authentication and branch
+    # targets on 64-bit ARM.
+    if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64)$")
+        tavrin_harden_compile("branch-protection" -mbranch-protection=standard)
+    else()
+        tavrin_harden_compile_if_supported("cf-protection" -fcf-protection)
+    endif()
     # Fortify only works with optimisation, and it gets in the way of the sanitizers' own checks.
     if(NOT TAVRIN_SANITIZERS AND NOT user_compile_flags MATCHES "_FORTIFY_SOURCE")
         target_compile_definitions(tavrin_hardening INTERFACE "$<${optimised_build}:_FORTIFY_SOURCE=2>")

@@ -41,6 +41,7 @@ if(TAVRIN_WINE_TESTS)
     set(GTest_DIR "${PROJECT_BINARY_DIR}/googletest-config" CACHE PATH "" FORCE)
     # Listing the tests at build time would start Wine during the build; list them when CTest runs.
     set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
+    add_subdirectory(test_support)
     add_subdirectory(encoding/tests)
 endif()
 

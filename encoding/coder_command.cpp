@@ -28,7 +28,6 @@ std::size_t index(int position)
 
 } // namespace
 
-// Each pass is a counted loop over the positions.
 void runCoderCommand(CoderFields& fields, CoderState& state)
 {
     fields.setText2({});

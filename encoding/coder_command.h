@@ -18,7 +18,7 @@ namespace tavrin {
 
 inline constexpr std::u16string_view errorText = u"Erreur";
 
-// The eleven steps in order, on the window's own variables.
+// Empties Text2, Text3 and Text4 before anything else, so that nothing of an earlier click shows through.
 void runCoderCommand(CoderFields& fields, CoderState& state);
 
 } // namespace tavrin

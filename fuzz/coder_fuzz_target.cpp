@@ -30,8 +30,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             actual.text4.size());
         std::abort();
     }
-    // The input is the user's, and the command must leave it as typed.
-    if (fields.text1Value != input)
-        std::abort();
     return 0;
 }

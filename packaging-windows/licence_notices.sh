@@ -2,29 +2,36 @@
 # SPDX-FileCopyrightText: 2026 The Tavrin A=1 developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# usage: licence_notices.sh STAGE QT_PREFIX QT_VERSION
+# usage: licence_notices.sh STAGE QT_PREFIX QT_VERSION VERSION
 #
 # Adds to STAGE/LICENSES (which already holds the program's own licence) the notices of what else the zip
-# carries: Qt, the third-party code that Qt's build compiles into its DLLs, and the compiler's runtime DLLs,
-# with an index, README.txt, that names each one, its version and where its source is. The texts are taken
+# carries: Qt, the third-party code that Qt's build compiles into its DLLs, Qt's French translations and
+# the compiler's runtime DLLs, with an index, README.txt, that names each one, its version and where its
+# source is, the program's own (tavrin-VERSION.tar.gz) included. The texts are taken
 # from Debian's copyright files of the packages these come from, so they match the versions built; which of
 # Qt's bundled components count is read from the cross Qt's own feature switches.
 set -euo pipefail
-stage=$1 qt_prefix=$2 qt_version=$3
+stage=$1 qt_prefix=$2 qt_version=$3 version=$4
 out="$stage/LICENSES"
 mkdir -p "$out"
 
 qt_copyright=/usr/share/doc/qt6-base-dev/copyright
 gcc_copyright=/usr/share/doc/gcc-mingw-w64-x86-64-posix-runtime/copyright
 mingw_copyright=/usr/share/doc/mingw-w64-x86-64-dev/copyright
+translations_copyright=/usr/share/doc/qt6-translations-l10n/copyright
 common_licenses=/usr/share/common-licenses
-for file in "$qt_copyright" "$gcc_copyright" "$mingw_copyright" "$common_licenses/LGPL-3"; do
+for file in "$qt_copyright" "$gcc_copyright" "$mingw_copyright" "$translations_copyright" "$common_licenses/LGPL-3"; do
   [[ -f "$file" ]] || { echo "licence_notices.sh: $file is missing" >&2; exit 1; }
 done
 version_of() { dpkg-query -W -f='${Version}' "$1"; }
 qt_source_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
 gcc_package=gcc-mingw-w64-x86-64-posix-runtime
 mingw_package=mingw-w64-x86-64-dev
+translations_package=qt6-translations-l10n
+translations_source_version=$(dpkg-query -W -f='${source:Version}' $translations_package)
+# The catalogue must be of the Qt it translates.
+[[ "$translations_source_version" == "$qt_version"-* ]] \
+  || { echo "licence_notices.sh: $translations_package $translations_source_version is not of Qt $qt_version" >&2; exit 1; }
 
 # shellcheck source=packaging/qt_notices.sh
 source "$(dirname "$0")/../packaging/qt_notices.sh"
@@ -40,6 +47,10 @@ qt_bundled_notices Qt6Core.dll Qt6Gui.dll "$stage"/*.dll
   copyright_extract "$qt_copyright" '*'
 } >"$out/Qt.txt"
 cp "$common_licenses/LGPL-3" "$out/LGPL-3.0.txt"
+
+# Qt's French texts (qtbase_fr.qm), from Debian's binary package of Qt's translations.
+notice "Qt's French translations" "Qt $qt_version, Debian's $translations_package $translations_source_version" \
+  translations/qtbase_fr.qm Qt-translations.txt "$translations_copyright" '*'
 
 # The GCC runtime: GPL-3.0 with the GCC Runtime Library Exception, whose text Debian's record holds.
 {
@@ -66,7 +77,8 @@ Licences of Tavrin A=1 for 64-bit Windows and of what comes with it
 ====================================================================
 
 Tavrin A=1 (tavrin.exe) is free software under the GNU General Public License, version 3 or
-later: GPL-3.0-or-later.txt.
+later: GPL-3.0-or-later.txt. Its source is tavrin-$version.tar.gz, published beside this
+program's zip and installer.
 
 Beside it are Qt's DLLs and plugins and the compiler's runtime DLLs, each under its own licence.
 
@@ -75,7 +87,8 @@ styles/qwindowsvistastyle.dll, imageformats/qico.dll. Under the GNU Lesser Gener
 version 3 (LGPL-3.0.txt, with the GNU GPL version 3 it builds on, GPL-3.0-or-later.txt); the
 copyright holders are in Qt.txt. You may replace these DLLs with your own build of Qt.
 
-Third-party code that Qt's build compiles into its DLLs, and the compiler's runtime:
+Third-party code that Qt's build compiles into its DLLs, Qt's translations, and the compiler's
+runtime:
 
 EOF
   list_notices
@@ -86,9 +99,12 @@ Where the source is
 
 Qt and the third-party code in it are built, unchanged, from Debian's source package qt6-base,
 version $qt_source_version (Debian 12, "bookworm": apt-get source qt6-base=$qt_source_version, or
-from the Debian archive), cross-compiled for Windows by scripts/build-windows-qt in the source of
-Tavrin A=1, which holds every configure option used and rebuilds these DLLs. The compiler's runtime
-DLLs are Debian's own, from the packages named above (source packages gcc-mingw-w64 and mingw-w64).
+from the Debian archive), cross-compiled for Windows by scripts/build-windows-qt, which holds every
+configure option used and rebuilds these DLLs. That script is in tavrin-$version.tar.gz, the source
+of Tavrin A=1 $version, published beside this program's zip and installer. qtbase_fr.qm is
+Debian's, from the source package qt6-translations, version $translations_source_version
+(apt-get source qt6-translations=$translations_source_version). The compiler's runtime DLLs are
+Debian's own, from the packages named above (source packages gcc-mingw-w64 and mingw-w64).
 EOF
 } >"$out/README.txt"
 echo "Licence notices: $(cd "$out" && printf "%s " *)"

@@ -6,7 +6,8 @@
 #
 # Builds the NSIS installer of the staged files. The install and uninstall lists are written from the stage,
 # so the uninstaller removes each file and folder the installer made, and nothing it did not make (RMDir
-# leaves a folder that still holds something of the user's).
+# leaves a folder that still holds something of the user's); the files apart from the folders, so that it
+# can tell whether every file went.
 set -euo pipefail
 stage=$(realpath "$1") version=$2 icon=$(realpath "$3") output=$(realpath -m "$4")
 work=$(mktemp -d)
@@ -22,14 +23,14 @@ windows_path() { local path=${1#./}; echo "${path//\//\\}"; }
   done
   echo 'SetOutPath "$INSTDIR"'
 } >"$work/install.nsh"
-{
-  cd "$stage"
-  find . -type f | sort | while read -r file; do echo "Delete \"\$INSTDIR\\$(windows_path "$file")\""; done
-  find . -type d ! -name . | sort -r | while read -r dir; do echo "RMDir \"\$INSTDIR\\$(windows_path "$dir")\""; done
-} >"$work/uninstall.nsh"
+(cd "$stage" && find . -type f | sort | while read -r file; do echo "Delete \"\$INSTDIR\\$(windows_path "$file")\""; done) \
+  >"$work/uninstall_files.nsh"
+(cd "$stage" && find . -type d ! -name . | sort -r | while read -r dir; do echo "RMDir \"\$INSTDIR\\$(windows_path "$dir")\""; done) \
+  >"$work/uninstall_folders.nsh"
 
 size_kb=$(du -sk "$stage" | cut -f1)
-makensis -V2 -NOCD \
+makensis -V2 -NOCD -INPUTCHARSET UTF8 \
   "-DVERSION=$version" "-DSTAGE=$stage" "-DICON=$icon" "-DOUTPUT=$output" "-DSIZE_KB=$size_kb" \
-  "-DINSTALL_LIST=$work/install.nsh" "-DUNINSTALL_LIST=$work/uninstall.nsh" \
+  "-DINSTALL_LIST=$work/install.nsh" "-DUNINSTALL_FILES=$work/uninstall_files.nsh" \
+  "-DUNINSTALL_FOLDERS=$work/uninstall_folders.nsh" \
   "$(dirname "$0")/installer.nsi"

@@ -24,5 +24,7 @@ flock 9
 make_wine_prefix
 status=0
 wine "$@" || status=$?
+# Gone before the lock is let go: a wine started by the next run must not meet a server still ending.
 wineserver -k 2>/dev/null || true
+wineserver -w 2>/dev/null || true
 exit "$status"

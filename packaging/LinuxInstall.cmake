@@ -11,12 +11,13 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 
 # -n leaves the source's name and time out of the header, so the archive depends on the text alone.
 set(compressed_files "")
-foreach(pair IN ITEMS "tavrin.1=tavrin.1.gz" "debian/changelog=changelog.Debian.gz")
+foreach(pair IN ITEMS
+        "${CMAKE_CURRENT_SOURCE_DIR}/tavrin.1=tavrin.1.gz" "${TAVRIN_DEBIAN_CHANGELOG}=changelog.Debian.gz")
     string(REPLACE "=" ";" pair "${pair}")
     list(GET pair 0 source)
     list(GET pair 1 output)
     add_custom_command(OUTPUT "${CMAKE_CURRENT_BINARY_DIR}/${output}"
-        COMMAND "${GZIP_PROGRAM}" -n -9 -c "${CMAKE_CURRENT_SOURCE_DIR}/${source}" > "${output}"
+        COMMAND "${GZIP_PROGRAM}" -n -9 -c "${source}" > "${output}"
         DEPENDS "${source}"
         VERBATIM)
     list(APPEND compressed_files "${CMAKE_CURRENT_BINARY_DIR}/${output}")
@@ -26,7 +27,16 @@ add_custom_target(compressed_documents ALL DEPENDS ${compressed_files})
 install(FILES "${CMAKE_CURRENT_BINARY_DIR}/tavrin.1.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
 install(FILES debian/copyright "${CMAKE_CURRENT_BINARY_DIR}/changelog.Debian.gz"
     DESTINATION "${CMAKE_INSTALL_DOCDIR}")
-install(FILES debian/lintian-overrides
+# Lintian's overrides, and from Debian 13 on, whose lintian validates the AppStream metadata, the one for that.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+    debian/lintian-overrides debian/lintian-overrides-appstream)
+file(READ debian/lintian-overrides overrides)
+if(TAVRIN_DEBIAN_RELEASE GREATER_EQUAL 13)
+    file(READ debian/lintian-overrides-appstream appstream_overrides)
+    string(APPEND overrides "\n${appstream_overrides}")
+endif()
+file(CONFIGURE OUTPUT "${CMAKE_CURRENT_BINARY_DIR}/lintian-overrides" CONTENT "${overrides}" @ONLY)
+install(FILES "${CMAKE_CURRENT_BINARY_DIR}/lintian-overrides"
     DESTINATION "${CMAKE_INSTALL_DATADIR}/lintian/overrides" RENAME tavrin)
 
 set_target_properties(tavrin PROPERTIES INSTALL_RPATH "")

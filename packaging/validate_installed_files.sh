@@ -16,7 +16,7 @@ usr="$root/usr"
 
 [[ -x "$usr/bin/tavrin" ]] || { echo "no program in bin/"; exit 1; }
 desktop-file-validate "$usr/share/applications/$app_id.desktop"
-appstreamcli validate --no-net --explain "$usr/share/metainfo/$app_id.metainfo.xml"
+"$(dirname "$0")/validate_metainfo.sh" "$usr/share/metainfo/$app_id.metainfo.xml"
 
 # The entry names its icon by the application id; the 48 px one is the program's icon, in 256 colours.
 grep -qx "Icon=$app_id" "$usr/share/applications/$app_id.desktop"

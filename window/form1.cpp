@@ -4,10 +4,11 @@
 #include "form1.h"
 
 #include "coder_command.h"
+#include "form1_layout.h"
 #include "line_edit_fields.h"
 #include "result_announcer.h"
 #include "result_field.h"
-#include "twips.h"
+#include "window_frame.h"
 
 #include <QAccessibleWidget>
 #include <QFont>
@@ -20,9 +21,7 @@
 
 namespace {
 
-using tavrin::rectFromTwips;
-
-constexpr QSize clientSize = tavrin::sizeFromTwips(4470, 915);
+using tavrin::form1Layout::clientSize;
 
 // One style sheet, each rule for the window itself or its own controls: the colours then hold under every
 // Qt style (Fusion, for one, would paint a palette button colour as a gradient), and nothing cascades into
@@ -90,26 +89,23 @@ Form1::Form1(tavrin::OverflowReport reportOverflow, QWidget* parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral(" Tavrin A=1"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/tavrin.xpm")));
-    // A fixed tool window: a close box only. Qt::Tool drops WA_QuitOnClose, which this, the only window,
-    // needs for closing it to end the program.
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setAttribute(Qt::WA_QuitOnClose);
+    tavrin::setWindowFrame(*this);
     setFixedSize(clientSize);
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QString::fromLatin1(windowStyleSheet));
 
-    Text1 = makeField(*this, "Text1", rectFromTwips(60, 60, 2775, 360), false);
+    Text1 = makeField(*this, "Text1", tavrin::form1Layout::text1, false);
 
     Command1 = new QPushButton(QStringLiteral("Coder"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(rectFromTwips(2910, 270, 555, 375));
+    Command1->setGeometry(tavrin::form1Layout::command1);
     // Enter in the input field must not press the button.
     Command1->setAutoDefault(false);
     Command1->setDefault(false);
 
-    Text2 = makeField(*this, "Text2", rectFromTwips(3540, 60, 885, 375), true);
-    Text3 = makeField(*this, "Text3", rectFromTwips(60, 510, 2775, 345), true);
-    Text4 = makeField(*this, "Text4", rectFromTwips(3540, 480, 885, 375), true);
+    Text2 = makeField(*this, "Text2", tavrin::form1Layout::text2, true);
+    Text3 = makeField(*this, "Text3", tavrin::form1Layout::text3, true);
+    Text4 = makeField(*this, "Text4", tavrin::form1Layout::text4, true);
 
     // The caption, and so the button's name, is the window's own word, the same in every language.
     describe(*Text1, tr("Word"), tr("The word to code, in the letters A to Z and a to z"));

@@ -3,6 +3,7 @@
 
 #include "form1.h"
 #include "user_language.h"
+#include "window_frame.h"
 
 #include <QApplication>
 #include <QFont>
@@ -21,6 +22,6 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tavrin.TavrinA1"));
     tavrin::useUserLanguage(application);
     Form1 form1;
-    form1.show();
+    tavrin::showActive(form1);
     return QApplication::exec();
 }

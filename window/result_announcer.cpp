@@ -8,6 +8,10 @@
 #include <QCoreApplication>
 #include <QStringList>
 #include <QWidget>
+#include <QtGlobal>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#include <QAccessibleAnnouncementEvent>
+#endif
 
 namespace tavrin {
 
@@ -42,6 +46,7 @@ private:
 
 ResultAnnouncer::ResultAnnouncer(QWidget& window)
     : QObject(&window)
+    , m_window(window)
     , m_notification(new Notification(*this, window))
 {
     QAccessible::registerAccessibleInterface(m_notification);
@@ -50,8 +55,14 @@ ResultAnnouncer::ResultAnnouncer(QWidget& window)
 void ResultAnnouncer::announce(const QString& message)
 {
     static_cast<Notification*>(m_notification)->message = message;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent announcement(&m_window, message);
+    announcement.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
+    QAccessible::updateAccessibility(&announcement);
+#else
     QAccessibleEvent shown(m_notification, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
+#endif
 }
 
 QString resultsMessage(const QList<AnnouncedResult>& results)

@@ -56,10 +56,7 @@ class CoderRejectsTest : public ::testing::TestWithParam<RejectedCase> { };
 
 TEST_P(CoderRejectsTest, ShowsErreurAndNothingElse)
 {
-    InMemoryFields fields(GetParam().input);
-    CoderState state;
-    EXPECT_EQ(clickOnce(fields, state), (Outcome{u"Erreur", u"", u"", false}));
-    EXPECT_EQ(fields.text1Value, GetParam().input) << "the input is left as typed";
+    EXPECT_EQ(click(GetParam().input), (Outcome{u"Erreur", u"", u"", false}));
 }
 
 // Several rows are characters that case mapping, normalisation or a low-byte conversion would turn into

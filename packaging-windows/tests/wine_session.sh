@@ -6,13 +6,14 @@
 # to drive tavrin.exe as a user would. On exit the prefix's wineserver is stopped, then the display.
 wine_session_prefix=$1 window_probe=$2
 tests_dir=$(dirname "${BASH_SOURCE[0]}")
-source "$tests_dir/../../window/tests/x_session.sh"
+source "$tests_dir/../../test_support/sessions/x_session.sh"
 source "$tests_dir/../wine_environment.sh" "$wine_session_prefix"
 # Wine takes the Windows user locale from these; the texts checked are the English ones.
 unset LANGUAGE LC_MESSAGES
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 end_wine_session() {
     wineserver -k 2>/dev/null || true
+    wineserver -w 2>/dev/null || true
     end_x_session
 }
 trap end_wine_session EXIT
@@ -23,16 +24,19 @@ start_x_session
 make_wine_prefix
 
 title=" Tavrin A=1"
-# Controls' centres in the client area, in pixels (the window's twips over 15).
+# Controls' centres in the client area, in pixels at 96 dots per inch (the window's twips over 15); Qt
+# scales the window with the display's dots per inch, dpi, and click_at the points with it.
 text1=(96 16) command1=(212 30) text2=(265 16) text3=(96 45) text4=(265 44)
+dpi=96
 
-# Prints one line per visible window titled " Tavrin A=1", as window_probe.cpp describes.
+# Prints one line per visible window titled " Tavrin A=1", as win32_frame_probe.cpp describes.
 probe_windows() {
-    wine "$window_probe" "$title"
+    wine "$window_probe" "$title" | tr -d '\r'
 }
 
 # Starts a Windows program and waits up to 30 seconds for its window; sets program_pid and, from the probe,
-# client_width, client_height, client_x, client_y, close_x, close_y, tool, minimize, maximize, sizable.
+# client_width, client_height, client_x, client_y, close_x, close_y, tool, minimize, maximize, sizable and
+# appwindow.
 launch_exe() {
     wine "$1" >"$x_session_work/program.log" 2>&1 &
     program_pid=$!
@@ -47,11 +51,12 @@ launch_exe() {
         cat "$x_session_work/program.log"
         return 1
     fi
-    read -r _ client_width client_height client_x client_y close_x close_y tool minimize maximize sizable <<<"$line"
+    read -r _ client_width client_height client_x client_y close_x close_y tool minimize maximize sizable appwindow \
+        <<<"$line"
 }
 
 click_at() {
-    xdotool mousemove $((client_x + $1)) $((client_y + $2)) click 1
+    xdotool mousemove $((client_x + $1 * dpi / 96)) $((client_y + $2 * dpi / 96)) click 1
     sleep 0.2
 }
 
@@ -73,13 +78,17 @@ paste_word() {
 }
 
 # Puts a marker on the X clipboard, sends ctrl+c to the focused window and prints the clipboard, empty when
-# the marker is still there (copying an empty selection leaves the clipboard alone).
+# the marker is still there after a second and a half (copying an empty selection leaves the clipboard
+# alone); Wine can take a while to hand the copy to X on a busy machine.
 copy_focused() {
-    local marker="(nothing copied)" copied
+    local marker="(nothing copied)" copied _
     printf '%s' "$marker" | xclip -i -selection clipboard >/dev/null 2>&1
     xdotool key ctrl+c
-    sleep 0.3
-    copied=$(xclip -o -selection clipboard 2>/dev/null || true)
+    for _ in $(seq 10); do
+        sleep 0.15
+        copied=$(xclip -o -selection clipboard 2>/dev/null || true)
+        [[ "$copied" == "$marker" ]] || break
+    done
     [[ "$copied" == "$marker" ]] || printf '%s' "$copied"
 }
 
@@ -95,8 +104,23 @@ results() {
     echo "$(field_text "${text2[@]}")/$(field_text "${text3[@]}")/$(field_text "${text4[@]}")"
 }
 
-# Clicks the window's close box and waits up to 5 seconds for the program to end; fails unless it ends
-# with status 0.
+# Prints the X window that Wine made for the program's window.
+x_window_of_exe() {
+    xdotool search --onlyvisible --name "^$title\$" | head -n1
+}
+
+# Waits up to 5 seconds for the X window to become the active one; fails if it does not.
+wait_until_active() {
+    local _ active
+    for _ in $(seq 50); do
+        active=$(xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*window id # //p')
+        [[ -n "$active" ]] && (( active == $1 )) && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# Clicks the window's close box and waits for the program to end; fails unless it ends with status 0.
 close_by_close_box() {
     xdotool mousemove "$close_x" "$close_y" click 1
     expect_exit "$program_pid"

@@ -5,8 +5,8 @@
 # usage: zip_under_wine.sh ZIP PREFIX WINDOW_PROBE.exe
 #
 # Unpacks the portable zip and runs its tavrin.exe under Wine as a user would: the window's title, frame
-# and client area, three words coded, an overflow reported in a message box after which the program goes
-# on, and the close box ending it with status 0.
+# and client area, its task-bar button, a word typed right after start, three words coded, an overflow
+# reported in a message box after which the program goes on, and the close box ending it with status 0.
 set -euo pipefail
 zip=$1
 source "$(dirname "$0")/wine_session.sh" "$2" "$3"
@@ -14,20 +14,21 @@ source "$(dirname "$0")/wine_session.sh" "$2" "$3"
 unzip -q "$zip" -d "$x_session_work/unpacked"
 launch_exe "$(find "$x_session_work/unpacked" -name tavrin.exe)"
 
-failures=0
-expect() {
-    local what=$1 actual=$2 expected=$3
-    if [[ "$actual" == "$expected" ]]; then
-        echo "ok: $what: $actual"
-    else
-        echo "FAILED: $what: '$actual', expected '$expected'"
-        failures=$((failures + 1))
-    fi
-}
 
 echo "ok: a window titled '$title' appeared"
 expect "client area" "${client_width}x${client_height}" 298x61
-expect "tool window, no minimize box, no maximize box" "$tool$minimize$maximize" 100
+expect "tool window with a task-bar button, no minimize box, no maximize box" "$tool$appwindow$minimize$maximize" 1100
+
+# The X window Wine makes for it: in the task bar and the pager, with the program's icon, active at start.
+x_window=$(x_window_of_exe)
+expect "X window kept out of the task bar or pager" \
+    "$(xprop -id "$x_window" _NET_WM_STATE | grep -c 'SKIP_TASKBAR\|SKIP_PAGER' || true)" 0
+icons=$(xprop -id "$x_window" _NET_WM_ICON | grep -c 'Icon (' || true)
+expect "X window has an icon" "$((icons > 0))" 1
+if wait_until_active "$x_window"; then echo "ok: active at start"; else expect "active at start" no yes; fi
+xdotool type --delay 20 Hello
+click_at "${command1[@]}"
+expect '"Hello" typed right after start' "$(results)" 52/URYYB/91
 
 code_word Hello
 expect '"Hello"' "$(results)" 52/URYYB/91

@@ -82,7 +82,16 @@ class Program:
         return self.frame()[index]
 
     def windows_other_than_the_frame(self):
-        return [window for window in self.application if window.getRole() != pyatspi.ROLE_FRAME]
+        # A window that closes while the list is read comes back as None (seen with Debian 13's AT-SPI), or
+        # fails when asked its role.
+        windows = []
+        for window in self.application:
+            try:
+                if window is not None and window.getRole() != pyatspi.ROLE_FRAME:
+                    windows.append(window)
+            except GLib.GError:
+                pass
+        return windows
 
     def results(self):
         return tuple(text_of(self.control(index)) for index in (2, 3, 4))
@@ -136,7 +145,8 @@ class InEnglish(unittest.TestCase):
         self.assertEqual([window.getRole() for window in applications], [pyatspi.ROLE_FRAME])
         frame = self.program.frame()
         self.assertEqual(frame.name, " Tavrin A=1")
-        self.assertIn("active", states(frame))
+        # The window manager activates the window some time after it maps it.
+        wait_for(lambda: "active" in states(frame), "the frame to be active")
         rows = [
             # role, name, words of the description, states it has, states it lacks, interfaces it lacks
             (pyatspi.ROLE_TEXT, "Word", "word to code", {"editable", "focusable"}, {"read only"}, set()),

@@ -6,7 +6,7 @@
 # would, and expects the program to end with status 0.
 set -euo pipefail
 program=$1
-source "$(dirname "$0")/x_session.sh"
+source "$(dirname "$0")/../../test_support/sessions/x_session.sh"
 start_x_session
 launch_program "$program"
 

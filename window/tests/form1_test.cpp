@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "form1.h"
+#include "form1_probe.h"
 #include "result_announcer.h"
-#include "window_probe.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -15,6 +15,7 @@
 #include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <memory>
 
@@ -28,7 +29,7 @@ private slots:
     void cleanup();
 
     void startsEmptyWithFocusInTheInput();
-    void hasAFixedToolFrameWithACloseBoxOnly();
+    void hasAFixedFrameWithACloseBoxOnly();
     void controlsSitOnTheTwipGrid_data();
     void controlsSitOnTheTwipGrid();
     void tabVisitsEveryControlInOrder();
@@ -88,13 +89,14 @@ void Form1Test::startsEmptyWithFocusInTheInput()
     QCOMPARE(QApplication::focusWidget(), &field(*m_form, "Text1"));
 }
 
-void Form1Test::hasAFixedToolFrameWithACloseBoxOnly()
+void Form1Test::hasAFixedFrameWithACloseBoxOnly()
 {
     QCOMPARE(m_form->windowTitle(), QStringLiteral(" Tavrin A=1"));
     QCOMPARE(m_form->size(), QSize(298, 61));
     QCOMPARE(m_form->minimumSize(), m_form->maximumSize());
     const Qt::WindowFlags flags = m_form->windowFlags();
-    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool);
+    // A normal top-level window: a tool window would be left out of task bars and window switchers.
+    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Window);
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
@@ -273,18 +275,38 @@ void Form1Test::coloursHoldUnderEveryStyle()
 
 void Form1Test::overflowMessageKeepsTheDesktopLooks()
 {
-    // The report's box is a child of the window, so a rule of the window's style sheet could reach it.
-    QMessageBox box(
-        QMessageBox::Critical, m_form->windowTitle(), QStringLiteral("Overflow"), QMessageBox::Ok, m_form.get());
-    box.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&box));
-    const QImage button = renderedImage(*box.button(QMessageBox::Ok));
+    // The window's own report: its box is a child of the window, so a rule of the window's style sheet could
+    // reach it. It is looked at while it is up, from the event loop its modal run spins, then dismissed.
+    Form1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QImage button;
+    QImage box;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, &form, [&] {
+        auto* report = form.findChild<QMessageBox*>();
+        if (!report || !report->windowHandle() || !report->windowHandle()->isExposed())
+            return;
+        watch.stop();
+        button = renderedImage(*report->button(QMessageBox::Ok));
+        box = renderedImage(*report);
+        report->accept();
+    });
+    watch.start(10);
+    // Should the box never be dismissed, this ends its run, and the test fails for want of its pictures.
+    QTimer::singleShot(10000, &form, [&form] {
+        if (auto* report = form.findChild<QMessageBox*>())
+            report->reject();
+    });
+    typeAndClick(form, QString(1261, u'Z'));
+    QVERIFY2(!button.isNull(), "no message box came up over the window");
+
     int violetPixels = 0;
     for (int y = 0; y < button.height(); ++y)
         for (int x = 0; x < button.width(); ++x)
             violetPixels += button.pixelColor(x, y) == QColor(128, 128, 255);
     QCOMPARE(violetPixels, 0);
-    QVERIFY(renderedImage(box).pixelColor(1, 1) != QColor(0, 0, 128));
+    QVERIFY(box.pixelColor(1, 1) != QColor(0, 0, 128));
 }
 
 void Form1Test::resultsFitInsideTheSumFields_data()

@@ -4,7 +4,7 @@
 // The window at twice the logical resolution (run with QT_SCALE_FACTOR=2): everything is exactly twice as
 // large in device pixels, and the texts still fit their fields.
 #include "form1.h"
-#include "window_probe.h"
+#include "form1_probe.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -2,17 +2,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // One window through a long session of random clicks: every result is checked against the reference
-// formulation, and the process must stop growing once warmed up.
+// formulation, and the process must stop growing once warmed up. The session runs in stages, one test
+// function or row each, so that even under an emulator each stays inside QtTest's time limit per function.
 #include "form1.h"
+#include "form1_probe.h"
 #include "reference_coder.h"
-#include "window_probe.h"
 
 #include <QLineEdit>
 #include <QTest>
 
+#include <algorithm>
 #include <fstream>
+#include <memory>
 #include <random>
 #include <unistd.h>
+#ifdef TAVRIN_TEST_UNDER_EMULATOR
+#include <malloc.h>
+#endif
 
 using namespace tavrin::testing;
 
@@ -20,9 +26,21 @@ namespace {
 
 constexpr int clicks = 20000;
 constexpr int warmUpClicks = 5000;
+constexpr int clicksPerRow = 5000;
 constexpr long allowedGrowthBytes = 1024 * 1024;
 
-long residentBytes()
+#ifdef TAVRIN_TEST_UNDER_EMULATOR
+// Under qemu-user the process is the emulator, whose resident memory grows with the code it has translated;
+// the heap the program has in use is the program's own.
+constexpr const char* measuredMemory = "heap in use";
+long measuredBytes()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<long>(heap.uordblks + heap.hblkhd);
+}
+#else
+constexpr const char* measuredMemory = "resident memory";
+long measuredBytes()
 {
     std::ifstream statm("/proc/self/statm");
     long pages = 0;
@@ -30,6 +48,7 @@ long residentBytes()
     statm >> pages >> resident;
     return resident * sysconf(_SC_PAGESIZE);
 }
+#endif
 
 class InputMaker final {
 public:
@@ -91,51 +110,81 @@ class LongSessionTest final : public QObject {
     Q_OBJECT
 
 private slots:
-    void everyClickMatchesTheReferenceAndMemoryLevelsOff();
+    void initTestCase();
+    void everyCodeUnitIsShownOnce();
+    void everyClickMatchesTheReference_data();
+    void everyClickMatchesTheReference();
+    void memoryLevelsOff();
+
+private:
+    int m_overflowReports = 0;
+    std::unique_ptr<Form1> m_form;
+    InputMaker m_inputs;
+    long m_memoryAfterWarmUp = 0;
 };
 
-void LongSessionTest::everyClickMatchesTheReferenceAndMemoryLevelsOff()
+void LongSessionTest::initTestCase()
 {
-    int overflowReports = 0;
-    Form1 form([&overflowReports](QWidget&) { ++overflowReports; });
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    m_form = std::make_unique<Form1>([this](QWidget&) { ++m_overflowReports; });
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+}
 
-    // Qt lays out every text it is given, and loads a fallback font for each new script on first sight;
-    // those caches grow with the scripts seen, not with the clicks. Showing it every code unit once
-    // first lets the memory check below see the program's own growth alone.
+// Qt lays out every text it is given, and loads a fallback font for each new script on first sight; those
+// caches grow with the scripts seen, not with the clicks. Showing it every code unit once first lets the
+// memory check see the program's own growth alone.
+void LongSessionTest::everyCodeUnitIsShownOnce()
+{
     for (int first = 0; first < 0x10000; first += 0x1000) {
         QString everyUnit(0x1000, Qt::Uninitialized);
         for (int unit = 0; unit < 0x1000; ++unit)
             everyUnit[unit] = QChar(static_cast<char16_t>(first + unit));
-        typeAndClick(form, everyUnit);
+        typeAndClick(*m_form, everyUnit);
     }
+}
 
-    InputMaker inputs;
-    long residentAfterWarmUp = 0;
-    for (int click = 1; click <= clicks; ++click) {
-        const std::u16string input = inputs.next();
-        const int reportsBefore = overflowReports;
-        typeAndClick(form, QString::fromStdU16String(input));
+// The rows are one session, in order: each goes on from where the one before it stopped.
+void LongSessionTest::everyClickMatchesTheReference_data()
+{
+    QTest::addColumn<int>("firstClick");
+    QTest::addColumn<int>("lastClick");
+    for (int first = 1; first <= clicks; first += clicksPerRow) {
+        const int last = std::min(first + clicksPerRow - 1, clicks);
+        QTest::addRow("clicks %d to %d", first, last) << first << last;
+    }
+}
 
-        const tavrin::ClickOutcome actual{field(form, "Text2").text().toStdU16String(),
-            field(form, "Text3").text().toStdU16String(),
-            field(form, "Text4").text().toStdU16String(),
-            overflowReports != reportsBefore};
+void LongSessionTest::everyClickMatchesTheReference()
+{
+    QFETCH(int, firstClick);
+    QFETCH(int, lastClick);
+    for (int click = firstClick; click <= lastClick; ++click) {
+        const std::u16string input = m_inputs.next();
+        const int reportsBefore = m_overflowReports;
+        typeAndClick(*m_form, QString::fromStdU16String(input));
+
+        const tavrin::ClickOutcome actual{field(*m_form, "Text2").text().toStdU16String(),
+            field(*m_form, "Text3").text().toStdU16String(),
+            field(*m_form, "Text4").text().toStdU16String(),
+            m_overflowReports != reportsBefore};
         if (!(actual == tavrin::reference::expectedAfterClick(input)))
             QFAIL(qPrintable(
                 QStringLiteral("click %1 on a %2-unit input differs from the reference").arg(click).arg(input.size())));
         if (click == warmUpClicks)
-            residentAfterWarmUp = residentBytes();
+            m_memoryAfterWarmUp = measuredBytes();
     }
+}
 
+void LongSessionTest::memoryLevelsOff()
+{
 #if defined(__SANITIZE_ADDRESS__) || defined(__has_feature)
 #if defined(__SANITIZE_ADDRESS__) || __has_feature(address_sanitizer)
     QSKIP("AddressSanitizer holds freed memory in quarantine; the growth check needs a plain build");
 #endif
 #endif
-    const long growth = residentBytes() - residentAfterWarmUp;
-    qInfo("resident memory grew by %ld bytes over the last %d clicks", growth, clicks - warmUpClicks);
+    QVERIFY2(m_memoryAfterWarmUp != 0, "the session did not get past its warm-up");
+    const long growth = measuredBytes() - m_memoryAfterWarmUp;
+    qInfo("%s grew by %ld bytes over the last %d clicks", measuredMemory, growth, clicks - warmUpClicks);
     QVERIFY2(growth <= allowedGrowthBytes, qPrintable(QStringLiteral("grew by %1 bytes").arg(growth)));
 }
 

@@ -25,18 +25,19 @@ WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$program
 program_pid=$!
 pids+=("$program_pid")
 
-# Shown: a buffer attached and committed after the surface's configure was acknowledged.
+# Shown: a buffer attached and committed after the surface's configure was acknowledged. libwayland's log
+# names an object interface@id in Debian 12 (1.21) and interface#id in Debian 13 (1.23).
 shown() {
-    awk '/xdg_toplevel@[0-9]+\.set_title\(" Tavrin A=1"\)/ {titled = 1}
-         titled && /-> xdg_surface@[0-9]+\.ack_configure/ {configured = 1}
-         configured && /-> wl_surface@[0-9]+\.attach\(wl_buffer/ {attached = 1}
-         attached && /-> wl_surface@[0-9]+\.commit\(\)/ {found = 1}
+    awk '/xdg_toplevel[@#][0-9]+\.set_title\(" Tavrin A=1"\)/ {titled = 1}
+         titled && /-> xdg_surface[@#][0-9]+\.ack_configure/ {configured = 1}
+         configured && /-> wl_surface[@#][0-9]+\.attach\(wl_buffer/ {attached = 1}
+         attached && /-> wl_surface[@#][0-9]+\.commit\(\)/ {found = 1}
          END {exit !found}' "$runtime/protocol.log"
 }
 for _ in $(seq 100); do shown && break; kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
 if ! shown; then
     echo "the window did not show on Wayland"
-    grep -v '^\[' "$runtime/protocol.log" | head -20
+    tail -20 "$runtime/protocol.log"
     exit 1
 fi
 

@@ -24,12 +24,26 @@ PROGRAM = sys.argv[1]
 # One string handed to the synthesizer, then the voice it is spoken in.
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\S+)? ?(?:\{.*\}|None)?$")
 
-# The word put into Text1, and what Orca must say once the results are in.
+# The word put into Text1, and the message the window has spoken once the results are in.
 CASES = [
-    ("Hello", "notification Letter sum 52, Encoded word URYYB, Encoded letter sum 91."),
-    ("abc1", "notification Letter sum Erreur."),
-    ("Z" * 1261, "notification The results were emptied."),
+    ("Hello", "Letter sum 52, Encoded word URYYB, Encoded letter sum 91"),
+    ("abc1", "Letter sum Erreur"),
+    ("Z" * 1261, "The results were emptied"),
 ]
+
+
+def spoken_message(message, qt_version):
+    """The message as Orca says it: from Qt 6.8 on, an announcement, read as it is; before, a notification
+    that has been shown, read with its role."""
+    if qt_version >= (6, 8):
+        return message
+    return f"notification {message}."
+
+
+def spoken_button(name, role):
+    """A button as Orca says it when it takes the focus: its name, then its role as the installed AT-SPI
+    names it ("push button" in Debian 12's, "button" in later ones)."""
+    return f"{name} {role}."
 
 
 class Speech:
@@ -98,6 +112,9 @@ def main():
         program = subprocess.Popen([PROGRAM], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         application = wait_for(lambda: find_application(program.pid), "the program on the accessibility bus")
         frame = application[0]
+        # The Qt the program runs on, as its accessibility bridge tells it, decides how it announces.
+        qt_version = tuple(int(part) for part in application.get_toolkit_version().split(".")[:2])
+        button = frame[1].getLocalizedRoleName()
         failures = 0
         for word, expected in CASES:
             # Each round starts with the focus, and Orca, on the input field.
@@ -106,15 +123,15 @@ def main():
             # the button are real ones, as a user presses them, so Orca follows the focus as it would.
             frame[0].queryEditableText().setTextContents(word)
             key("Tab")
-            speech.wait_for("Coder push button.")
+            speech.wait_for(spoken_button("Coder", button))
             key("space")
             spoken = []
             try:
                 if len(word) > 1000:
                     # The overflow box takes the focus; Orca reads it, and Space on its button closes it.
-                    spoken += speech.wait_for("OK push button.")
+                    spoken += speech.wait_for(spoken_button("OK", button))
                     key("space")
-                spoken += speech.wait_for(expected, seconds=10)
+                spoken += speech.wait_for(spoken_message(expected, qt_version), seconds=10)
                 verdict = "ok"
             except AssertionError as failure:
                 spoken.append(str(failure))

@@ -6,7 +6,7 @@
 # any file for writing, created anything, or connected to anything but the X display.
 set -euo pipefail
 program=$1
-source "$(dirname "$0")/x_session.sh"
+source "$(dirname "$0")/../../test_support/sessions/x_session.sh"
 start_x_session
 
 home="$x_session_work/home"
@@ -25,8 +25,7 @@ env -i DISPLAY="$DISPLAY" HOME="$home" XDG_RUNTIME_DIR="$runtime" PATH=/usr/bin:
 tracer_pid=$!
 x_session_pids+=("$tracer_pid")
 
-window=$(wait_for_window)
-[[ -n "$window" ]] || { echo "no window appeared"; exit 1; }
+window=$(wait_for_window "$tracer_pid") || { echo "the program ended without a window"; cat "$x_session_work/program.log"; exit 1; }
 type_and_click "$window" Hello
 sleep 0.5
 close_and_expect_exit "$window" "$tracer_pid" || { cat "$x_session_work/program.log"; exit 1; }

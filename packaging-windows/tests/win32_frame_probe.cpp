@@ -4,10 +4,12 @@
 // Test tool, run under Wine beside the program: reports, as Windows itself sees them, the visible top-level
 // windows with a given title. For each, in the order Windows lists them (topmost first), one line:
 //
-//   window CLIENT_WIDTH CLIENT_HEIGHT CLIENT_LEFT CLIENT_TOP CLOSE_X CLOSE_Y TOOL MINIMIZE MAXIMIZE SIZABLE
+//   window CLIENT_WIDTH CLIENT_HEIGHT CLIENT_LEFT CLIENT_TOP CLOSE_X CLOSE_Y TOOL MINIMIZE MAXIMIZE SIZABLE APP
 //
 // with the client area's size and screen position, the screen point of the close box (0 0 if it has none)
-// and four 0/1 flags of its frame. Qt draws its controls itself, so their texts are read otherwise.
+// and five 0/1 flags of its frame, the last one the task-bar flag (WS_EX_APPWINDOW). Qt draws its controls
+// itself, so their texts are read otherwise. Sizes and points are in the screen's own pixels, whatever its
+// dots per inch.
 //
 // usage: window_probe.exe TITLE
 #include <windows.h>
@@ -56,9 +58,9 @@ BOOL CALLBACK reportWindow(HWND window, LPARAM)
     const POINT close = findCloseBox(window, frame, origin);
     const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
     const LONG_PTR extendedStyle = GetWindowLongPtrW(window, GWL_EXSTYLE);
-    std::printf("window %ld %ld %ld %ld %ld %ld %d %d %d %d\n", client.right, client.bottom, origin.x, origin.y, close.x,
-        close.y, (extendedStyle & WS_EX_TOOLWINDOW) != 0, (style & WS_MINIMIZEBOX) != 0,
-        (style & WS_MAXIMIZEBOX) != 0, (style & WS_THICKFRAME) != 0);
+    std::printf("window %ld %ld %ld %ld %ld %ld %d %d %d %d %d\n", client.right, client.bottom, origin.x, origin.y,
+        close.x, close.y, (extendedStyle & WS_EX_TOOLWINDOW) != 0, (style & WS_MINIMIZEBOX) != 0,
+        (style & WS_MAXIMIZEBOX) != 0, (style & WS_THICKFRAME) != 0, (extendedStyle & WS_EX_APPWINDOW) != 0);
     return TRUE;
 }
 
@@ -71,6 +73,7 @@ int wmain(int argc, wchar_t* argv[])
         return 2;
     }
     wantedTitle = argv[1];
+    SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
     EnumWindows(reportWindow, 0);
     return 0;
 }

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tavrin A=1 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window_probe.h"
+#include "form1_probe.h"
 
 #include <QLineEdit>
 #include <QPushButton>

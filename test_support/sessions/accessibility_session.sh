@@ -18,6 +18,9 @@ export XDG_STATE_HOME="$HOME/.local/state"
 mkdir -p "$HOME"
 mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 export GSETTINGS_BACKEND=memory
+# Python (the tests and Orca) leaves no bytecode beside what it imports: the tests' own modules sit in the
+# checkout.
+export PYTHONDONTWRITEBYTECODE=1
 # Qt turns its bridge on when a screen reader says it runs; a test client says nothing, so ask for it.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 unset LANGUAGE LC_ALL LC_MESSAGES DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavrin A=1 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# usage: french_under_wine.sh ZIP PREFIX WINDOW_PROBE.exe
+#
+# Runs the zip's tavrin.exe under Wine in a French locale and expects Qt's own texts in French too: the
+# input field's context menu copies on "Cop&ier", its French mnemonic, which the English menu ("&Copy",
+# "Cu&t", ...) does not have.
+set -euo pipefail
+zip=$1
+source "$(dirname "$0")/wine_session.sh" "$2" "$3"
+
+# Wine takes the Windows locale from the C library's, so the French one must exist: compiled into the
+# test's own folder rather than installed on the machine.
+mkdir "$x_session_work/locales"
+localedef -i fr_FR -f UTF-8 "$x_session_work/locales/fr_FR.UTF-8"
+# Only Wine needs it; bash, which took LOCPATH at its own start, would warn that it cannot switch to it.
+export LOCPATH="$x_session_work/locales"
+export LANG=fr_FR.UTF-8 LC_ALL=fr_FR.UTF-8 2>/dev/null
+
+unzip -q "$zip" -d "$x_session_work/unpacked"
+launch_exe "$(find "$x_session_work/unpacked" -name tavrin.exe)"
+
+click_at "${text1[@]}"
+xdotool type --delay 20 Bonjour
+xdotool key ctrl+a
+printf '%s' "(nothing copied)" | xclip -i -selection clipboard >/dev/null 2>&1
+xdotool mousemove $((client_x + text1[0])) $((client_y + text1[1])) click 3
+sleep 1
+xdotool key i
+sleep 0.5
+copied=$(xclip -o -selection clipboard 2>/dev/null || true)
+xdotool key Escape
+if [[ "$copied" == Bonjour ]]; then
+    echo "ok: the context menu's French \"Copier\" copied the field's text"
+else
+    echo "FAILED: the context menu has no French \"Cop&ier\": the clipboard holds '$copied'"
+    cat "$x_session_work/program.log"
+    exit 1
+fi
+close_by_close_box

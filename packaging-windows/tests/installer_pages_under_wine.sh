@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavrin A=1 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# usage: installer_pages_under_wine.sh SETUP.exe PREFIX WINDOW_PROBE.exe CONTROL_TEXTS.exe
+#
+# Goes through the installer's pages as a user would, with Enter: the licence shown as information, with
+# "Next" and nothing to accept, the project's own branding, and a finish page whose "Run Tavrin A=1",
+# ticked, starts the installed program. Then uninstalls silently, leaving the prefix as it was.
+set -euo pipefail
+setup=$1 control_texts=$4
+source "$(dirname "$0")/wine_session.sh" "$2" "$3"
+setup_title="Tavrin A=1 Setup"
+
+# Waits up to 30 seconds for the installer's window to show a control with the given text; prints its texts.
+page_with() {
+    local _ texts
+    for _ in $(seq 60); do
+        texts=$(wine "$control_texts" "$setup_title" 2>/dev/null | tr -d '\r' || true)
+        grep -qxF -- "$1" <<<"$texts" && { printf '%s\n' "$texts"; return 0; }
+        sleep 0.5
+    done
+    echo "no page with '$1'; the last one held:" >&2
+    printf '%s\n' "$texts" >&2
+    return 1
+}
+has() { grep -qF -- "$2" <<<"$1" && echo yes || echo no; }
+# Presses Enter in the installer's window, made the active one first so that the key cannot go elsewhere.
+press_enter() {
+    xdotool search --onlyvisible --name "^$setup_title" windowactivate --sync 2>/dev/null || true
+    xdotool key Return
+}
+
+wine "$setup" >"$x_session_work/setup.log" 2>&1 &
+licence=$(page_with "&Next >")
+expect '"I Agree" on the licence page' "$(has "$licence" "I &Agree")" no
+expect "the licence page says it need not be accepted" "$(has "$licence" "You need not accept this licence")" yes
+expect "the footer names Tavrin A=1 1.0.0" "$(has "$licence" "Tavrin A=1 1.0.0")" yes
+expect "the footer names Nullsoft" "$(has "$licence" Nullsoft)" no
+press_enter
+page_with "Destination Folder" >/dev/null
+press_enter
+finish=$(page_with "&Finish")
+expect '"Run Tavrin A=1" on the finish page' "$(has "$finish" "Run Tavrin A=1")" yes
+press_enter
+
+# Started by the installer, so waited for, not launched; closed through the window manager.
+line=""
+for _ in $(seq 60); do
+    line=$(probe_windows | head -n1)
+    [[ -n "$line" ]] && break
+    sleep 0.5
+done
+expect "the ticked \"Run Tavrin A=1\" started the program" "$([[ -n "$line" ]] && echo yes || echo no)" yes
+if [[ -n "$line" ]]; then
+    wmctrl -i -c "$(x_window_of_exe)"
+    for _ in $(seq 20); do [[ -z "$(probe_windows)" ]] && break; sleep 0.5; done
+fi
+
+uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\org.tavrin.TavrinA1'
+uninstaller=$(wine reg query "$uninstall_key" /v UninstallString | sed -n 's/.*REG_SZ[[:space:]]*//p' | tr -d '\r"')
+wine "$uninstaller" /S
+wineserver -w
+if wine reg query "$uninstall_key" >/dev/null 2>&1; then echo "FAILED: still installed"; failures=$((failures + 1)); fi
+((failures == 0)) || { cat "$x_session_work/setup.log"; exit 1; }

@@ -1,0 +1,112 @@
+# SPDX-FileCopyrightText: 2026 The Tavrin A=1 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Sourced by the end-to-end tests: a private virtual X display with a window manager, torn down on exit,
+# and helpers to find, drive and close the program's window.
+
+x_session_pids=()
+x_session_work=$(mktemp -d)
+end_x_session() {
+    local pid
+    for pid in "${x_session_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$x_session_work"
+}
+trap end_x_session EXIT
+
+# Fails, with its log, unless the process started last is still running.
+still_running() {
+    kill -0 "${x_session_pids[-1]}" 2>/dev/null || { echo "$1 ended:"; cat "$x_session_work/$2"; return 1; }
+}
+
+# Starts Xvfb on a free display, with no window manager; exports DISPLAY.
+start_x_display() {
+    exec {display_fd}>"$x_session_work/display"
+    # -noreset: a reset, each time the last client leaves, would turn away a client connecting meanwhile.
+    Xvfb -noreset -displayfd "$display_fd" -screen 0 1024x768x24 -nolisten tcp >"$x_session_work/xvfb.log" 2>&1 &
+    x_session_pids+=($!)
+    until [[ -s "$x_session_work/display" ]]; do still_running Xvfb xvfb.log || return 1; sleep 0.05; done
+    export DISPLAY=":$(head -n1 "$x_session_work/display")"
+    unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+}
+
+# Starts Xvfb on a free display and a window manager on it, openbox unless another is named, and waits until
+# it manages the display; exports DISPLAY.
+start_x_session() {
+    start_x_display || return 1
+    local manager=${1:-openbox}
+    if [[ "$manager" == openbox ]]; then
+        # openbox claims the display before it manages (a window mapped in between stays unmapped), and
+        # runs its startup command once it manages.
+        openbox --startup "touch $x_session_work/window-manager-ready" >"$x_session_work/window-manager.log" 2>&1 &
+    else
+        "$manager" >"$x_session_work/window-manager.log" 2>&1 &
+    fi
+    x_session_pids+=($!)
+    if [[ "$manager" == openbox ]]; then
+        until [[ -e "$x_session_work/window-manager-ready" ]]; do
+            still_running "$manager" window-manager.log || return 1
+            sleep 0.05
+        done
+    else
+        # Others answer for the display once they manage it.
+        until wmctrl -m >/dev/null 2>&1; do still_running "$manager" window-manager.log || return 1; sleep 0.05; done
+    fi
+}
+
+# Prints the id of the program's visible window once it has one; fails if the process PID ends first.
+wait_for_window() {
+    until xdotool search --onlyvisible --name '^ Tavrin A=1$' 2>/dev/null | awk 'NR == 1 {print} END {exit NR == 0}'; do
+        kill -0 "$1" 2>/dev/null || return 1
+        sleep 0.05
+    done
+}
+
+# Starts the program (with a private runtime folder) and waits for its window; sets program_pid and window,
+# or fails with the program's output.
+launch_program() {
+    export XDG_RUNTIME_DIR="$x_session_work/runtime"
+    mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+    "$1" >"$x_session_work/program.log" 2>&1 &
+    program_pid=$!
+    x_session_pids+=("$program_pid")
+    if ! window=$(wait_for_window "$program_pid"); then
+        echo "the program ended without showing a window titled ' Tavrin A=1'"
+        cat "$x_session_work/program.log"
+        return 1
+    fi
+}
+
+# Types a word into the focused input field and clicks "Coder".
+type_and_click() {
+    local window=$1 word=$2
+    xdotool windowactivate --sync "$window" 2>/dev/null || true
+    xdotool type --window "$window" --delay 20 "$word"
+    xdotool mousemove --window "$window" 212 30 click 1
+}
+
+# Asks the window manager to close the window, as its close box does, and waits for the process to end;
+# fails unless it ends with status 0.
+close_and_expect_exit() {
+    wmctrl -i -c "$1"
+    expect_exit "$2"
+}
+
+# Waits for the process whose window was just closed, a child of this shell, to end; fails unless it ends
+# with status 0. One that never ends is left to the caller's time-out (each test's in CTest).
+expect_exit() {
+    local pid=$1 status=0
+    wait "$pid" || status=$?
+    [[ $status -eq 0 ]] || { echo "the program ended with status $status"; return 1; }
+}
+
+# Says whether what was seen is what was expected; the misses are counted in failures.
+failures=0
+expect() {
+    local what=$1 actual=$2 expected=$3
+    if [[ "$actual" == "$expected" ]]; then
+        echo "ok: $what: $actual"
+    else
+        echo "FAILED: $what: '$actual', expected '$expected'"
+        failures=$((failures + 1))
+    fi
+}
