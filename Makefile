@@ -126,5 +126,30 @@ arm64-package-test: arm64-package
 	packaging/check_deb_package.sh build/arm64/tavrin_*_arm64.deb
 	packaging/audit_deb_package.sh build/arm64/tavrin_*_arm64.deb build/arm64
 
+# The page, for any browser: built in a clean Debian 13 root (its Qt for WebAssembly made once into a cache, see
+# scripts/build-wasm-qt), then tavrin.html, tavrin.js, tavrin.wasm, Qt's loader and the zip into build/web/.
+# web-test tests the page in headless Chromium as well. Each runs its -here twin in the root; on a Debian 13
+# machine the -here targets run without it.
+.PHONY: web web-test web-bench web-here web-test-here web-bench-here
+IN_DEBIAN_13 = mkdir -p build/web && scripts/in-debian-root --out build/web 13 --
+web:
+	$(IN_DEBIAN_13) 'scripts/install-dependencies --web && make web-here WEB_OUT=/out WARNINGS_AS_ERRORS=$(WARNINGS_AS_ERRORS)'
+web-test:
+	$(IN_DEBIAN_13) 'scripts/install-dependencies --web && make web-test-here WEB_OUT=/out WARNINGS_AS_ERRORS=$(WARNINGS_AS_ERRORS)'
+# The page's weight and load time (docs/performance.md).
+web-bench:
+	$(IN_DEBIAN_13) 'scripts/install-dependencies --web && make web-bench-here WEB_OUT=/out'
+
+# WEB_OUT, when set, receives a copy of the page's folder and the zip.
+web-here:
+	scripts/install-dependencies --web
+	qt=$$(scripts/build-wasm-qt) && $(call CONFIGURE,web) -DTAVRIN_WEB_QT="$$qt"
+	cmake --build --preset web
+	$(if $(WEB_OUT),cp -r build/web/tavrin-*-web/. build/web/tavrin-*-web.zip $(WEB_OUT)/)
+web-test-here: web-here
+	ctest --preset web
+web-bench-here: web-here
+	bench/web_page chromium build/web/tavrin-*-web
+
 clean:
 	rm -rf build

@@ -33,101 +33,10 @@ translations_source_version=$(dpkg-query -W -f='${source:Version}' $translations
 [[ "$translations_source_version" == "$qt_version"-* ]] \
   || { echo "licence_notices.sh: $translations_package $translations_source_version is not of Qt $qt_version" >&2; exit 1; }
 
-# Prints the stanzas of a machine-readable Debian copyright file whose Files field lists one of the given
-# patterns exactly, then the text of each licence they name that the file gives in a paragraph of its own.
-copyright_extract() {
-  local copyright=$1
-  shift
-  awk -v wanted="$(printf '%s\n' "$@")" '
-    BEGIN { RS = ""; FS = "\n"; n = split(wanted, list, "\n"); for (i = 1; i <= n; i++) want[list[i]] = 1 }
-    $1 ~ /^License:/ { name = substr($1, 10); sub(/^ +/, "", name); text[name] = $0; next }
-    $1 ~ /^Files:/ {
-      matched = 0
-      for (i = 1; i <= NF; i++) {
-        line = $i
-        if (i == 1) sub(/^Files:/, "", line)
-        else if (line !~ /^[ \t]/) break
-        gsub(/^[ \t]+|[ \t]+$/, "", line)
-        if (line in want) matched = 1
-      }
-      if (!matched) next
-      stanzas = stanzas $0 "\n\n"
-      for (i = 1; i <= NF; i++) if ($i ~ /^License:/) {
-        names = substr($i, 10); gsub(/ (and|or) /, "\n", names)
-        k = split(names, parts, "\n")
-        for (j = 1; j <= k; j++) { gsub(/^ +| +$/, "", parts[j]); if (parts[j] != "") named[parts[j]] = 1 }
-      }
-    }
-    END {
-      if (stanzas == "") exit 1
-      printf "%s", stanzas
-      for (name in named) if (name in text) print text[name] "\n"
-    }' "$copyright"
-}
-
-# The cross Qt's feature switches: 1 for on, -1 for off (qconfig-bootstrapped.h is for Qt's own tools).
-declare -A feature=()
-while read -r name value; do
-  feature[$name]=$value
-done < <(find "$qt_prefix/include/QtCore" "$qt_prefix/include/QtGui" -name '*config*.h' \
-  ! -name qconfig-bootstrapped.h -exec cat {} + \
-  | sed -n 's/^#define QT_FEATURE_\([a-z0-9_]*\) \(-\?1\)$/\1 \2/p')
-on() {
-  [[ -n "${feature[$1]:-}" ]] || { echo "licence_notices.sh: Qt has no feature $1" >&2; exit 1; }
-  [[ "${feature[$1]}" == 1 ]]
-}
-bundled() { on "$1" && ! on "system_$2"; }
-
-# The version a DLL states of itself, where it does.
-stated_version() {
-  local pattern=$1 dll
-  for dll in "$stage"/*.dll; do
-    strings -a "$dll" | sed -n "s/$pattern/\1/p" | head -n1
-  done | head -n1
-}
-
-index_rows=()
-# Writes one component's notice and adds its row to the index: NAME, VERSION, DLL, FILE, then the Debian
-# copyright file and the patterns of its stanzas.
-notice() {
-  local name=$1 version=$2 dll=$3 file=$4 copyright=$5
-  shift 5
-  {
-    echo "$name, in $dll. From Debian's copyright record of its source:"
-    echo
-    copyright_extract "$copyright" "$@"
-  } >"$out/$file" || { echo "licence_notices.sh: no entry for $name in $copyright" >&2; exit 1; }
-  index_rows+=("$name|$version|$dll|$file")
-}
-
-bundled_in="bundled in Qt $qt_version's source"
-zlib_version=$(stated_version '^ inflate \([0-9.]*\) Copyright.*')
-pcre2_version=$(stated_version '^\(10\.[0-9]*\) [0-9-]*$')
-png_version=$(stated_version '^libpng version \([0-9.]*\)$')
-
-! on system_zlib && notice zlib "${zlib_version:-$bundled_in}" Qt6Core.dll zlib.txt "$qt_copyright" \
-  'src/3rdparty/zlib/src/*'
-bundled regularexpression pcre2 && notice PCRE2 "${pcre2_version:-$bundled_in}" Qt6Core.dll PCRE2.txt "$qt_copyright" \
-  'src/3rdparty/pcre2/src/*' 'src/3rdparty/pcre2/src/sljit/*'
-bundled doubleconversion doubleconversion && notice double-conversion "$bundled_in" Qt6Core.dll \
-  double-conversion.txt "$qt_copyright" 'src/3rdparty/double-conversion/*'
-on easingcurve && notice "Robert Penner's easing equations" "$bundled_in" Qt6Core.dll easing.txt "$qt_copyright" \
-  'src/3rdparty/easing/*'
-{ on cborstreamreader || on cborstreamwriter; } && notice TinyCBOR "$bundled_in" Qt6Core.dll TinyCBOR.txt \
-  "$qt_copyright" 'src/3rdparty/tinycbor/*'
-# QCryptographicHash's algorithms and the Unicode and CLDR tables are always part of QtCore.
-notice "MD4 and MD5" "$bundled_in" Qt6Core.dll MD4-MD5.txt "$qt_copyright" 'src/3rdparty/md4/*'
-notice "SHA-2 (RFC 6234)" "$bundled_in" Qt6Core.dll SHA-2.txt "$qt_copyright" 'src/3rdparty/rfc6234/*'
-notice "SHA-3 (Keccak)" "$bundled_in" Qt6Core.dll SHA-3.txt "$qt_copyright" \
-  'src/3rdparty/sha3/*' 'src/3rdparty/sha3/brg_endian.h'
-notice "Unicode character and CLDR locale data" "$bundled_in" Qt6Core.dll Unicode.txt "$qt_copyright" \
-  'src/corelib/text/qlocale_data_p.h'
-bundled png png && notice libpng "${png_version:-$bundled_in}" Qt6Gui.dll libpng.txt "$qt_copyright" \
-  'src/3rdparty/libpng/*.c'
-bundled harfbuzz harfbuzz && notice HarfBuzz "$bundled_in" Qt6Gui.dll HarfBuzz.txt "$qt_copyright" \
-  'src/3rdparty/harfbuzz-ng/*' 'src/3rdparty/harfbuzz-ng/src/hb-ucd.cc'
-bundled textmarkdownreader textmarkdownreader && notice MD4C "$bundled_in" Qt6Gui.dll MD4C.txt "$qt_copyright" \
-  'src/3rdparty/md4c/*'
+# shellcheck source=packaging/qt_notices.sh
+source "$(dirname "$0")/../packaging/qt_notices.sh"
+read_qt_features "$qt_prefix"
+qt_bundled_notices Qt6Core.dll Qt6Gui.dll "$stage"/*.dll
 
 # Qt itself: its copyright and the LGPL, version 3, under which it is used here.
 {
@@ -182,10 +91,7 @@ Third-party code that Qt's build compiles into its DLLs, Qt's translations, and 
 runtime:
 
 EOF
-  for row in "${index_rows[@]}"; do
-    IFS='|' read -r name version dll file <<<"$row"
-    printf -- '- %s, %s\n  in %s; notice: %s\n' "$name" "$version" "$dll" "$file"
-  done
+  list_notices
   cat <<EOF
 
 Where the source is

@@ -26,6 +26,16 @@ void afterShowing(QWidget& window)
 {
     window.activateWindow();
 }
+#elif defined(Q_OS_WASM)
+// A page: Qt draws the frame in HTML, and a normal top-level window would fill the whole page; a tool window
+// keeps its size, with the title bar and close box.
+constexpr Qt::WindowType frameType = Qt::Tool;
+void beforeShowing(QWidget&)
+{
+}
+void afterShowing(QWidget&)
+{
+}
 #else
 // X11 and Wayland: a normal top-level window. A tool window would be a utility window transient for the
 // application, which task bars and window switchers leave out: once covered, or minimized where the window
