@@ -8,11 +8,6 @@
 #ifdef Q_OS_WIN
 #include <windows.h>
 #endif
-#ifdef Q_OS_WASM
-#include <QApplication>
-#include <QFont>
-#include <QFontDatabase>
-#endif
 
 namespace {
 
@@ -35,15 +30,9 @@ void afterShowing(QWidget& window)
 // A page: Qt draws the frame in HTML, and a normal top-level window would fill the whole page; a tool window
 // keeps its size, with the title bar and close box.
 constexpr Qt::WindowType frameType = Qt::Tool;
-
-// A page has no fonts but those the program brings: the web build embeds the fields' face, and the rest
-// takes the size a Linux desktop gives it, where Qt's 12-point default for the page cuts "Coder" off.
 void beforeShowing(QWidget&)
 {
-    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-Bold.ttf"));
-    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
 }
-
 void afterShowing(QWidget&)
 {
 }

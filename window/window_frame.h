@@ -3,8 +3,8 @@
 
 // How the program's only window sits on the desktop, the one place where the platforms differ: a fixed
 // frame with a title and a close box only, a task-bar button and a window-switcher entry, so that the window
-// can always be found again, and the keyboard focus at start; on a page, also the fonts it brings. The
-// window's size, looks and controls are Form1's.
+// can always be found again, and the keyboard focus at start. The window's size, looks and controls are
+// Form1's.
 #pragma once
 
 class QWidget;
@@ -14,8 +14,7 @@ namespace tavrin {
 // Gives the window its frame flags; closing it ends the program.
 void setWindowFrame(QWidget& window);
 
-// Shows the window as the active one, so that typing right after start lands in its focused field; first
-// gives the platform what it lacks for the window (a page's fonts).
+// Shows the window as the active one, so that typing right after start lands in its focused field.
 void showActive(QWidget& window);
 
 } // namespace tavrin
