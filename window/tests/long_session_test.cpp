@@ -12,13 +12,9 @@
 #include <QTest>
 
 #include <algorithm>
-#include <fstream>
+#include <malloc.h>
 #include <memory>
 #include <random>
-#include <unistd.h>
-#ifdef TAVRIN_TEST_UNDER_EMULATOR
-#include <malloc.h>
-#endif
 
 using namespace tavrin::testing;
 
@@ -29,26 +25,15 @@ constexpr int warmUpClicks = 5000;
 constexpr int clicksPerRow = 5000;
 constexpr long allowedGrowthBytes = 1024 * 1024;
 
-#ifdef TAVRIN_TEST_UNDER_EMULATOR
-// Under qemu-user the process is the emulator, whose resident memory grows with the code it has translated;
-// the heap the program has in use is the program's own.
-constexpr const char* measuredMemory = "heap in use";
-long measuredBytes()
+// The heap the program has in use, not its resident memory: freed memory that the allocator keeps, and pages
+// the system has not yet taken back, make resident memory wander by megabytes from run to run (seen on
+// Debian 13), and under qemu-user the process is the emulator, whose resident memory grows with the code it
+// has translated. A leak grows the heap in use wherever it runs.
+long heapInUse()
 {
     const struct mallinfo2 heap = mallinfo2();
     return static_cast<long>(heap.uordblks + heap.hblkhd);
 }
-#else
-constexpr const char* measuredMemory = "resident memory";
-long measuredBytes()
-{
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0;
-    long resident = 0;
-    statm >> pages >> resident;
-    return resident * sysconf(_SC_PAGESIZE);
-}
-#endif
 
 class InputMaker final {
 public:
@@ -171,7 +156,7 @@ void LongSessionTest::everyClickMatchesTheReference()
             QFAIL(qPrintable(
                 QStringLiteral("click %1 on a %2-unit input differs from the reference").arg(click).arg(input.size())));
         if (click == warmUpClicks)
-            m_memoryAfterWarmUp = measuredBytes();
+            m_memoryAfterWarmUp = heapInUse();
     }
 }
 
@@ -183,8 +168,8 @@ void LongSessionTest::memoryLevelsOff()
 #endif
 #endif
     QVERIFY2(m_memoryAfterWarmUp != 0, "the session did not get past its warm-up");
-    const long growth = measuredBytes() - m_memoryAfterWarmUp;
-    qInfo("%s grew by %ld bytes over the last %d clicks", measuredMemory, growth, clicks - warmUpClicks);
+    const long growth = heapInUse() - m_memoryAfterWarmUp;
+    qInfo("the heap in use grew by %ld bytes over the last %d clicks", growth, clicks - warmUpClicks);
     QVERIFY2(growth <= allowedGrowthBytes, qPrintable(QStringLiteral("grew by %1 bytes").arg(growth)));
 }
 
