@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The Tavrin A=1 developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# The web build, compiled to WebAssembly: exceptions and Asyncify, the fields' face embedded, then (in web/)
+# The web build, compiled to WebAssembly: exceptions and Asyncify, the fields' face embedded, then (in packaging/web/)
 # the page, its zip and its tests in a browser.
 
 # The coder reports an overflow with an exception, which emscripten compiles out unless asked; its own
@@ -27,4 +27,4 @@ option(TAVRIN_BROWSER_TESTS "Test the page in headless Chromium" ON)
 if(TAVRIN_BROWSER_TESTS)
     enable_testing()
 endif()
-add_subdirectory(web)
+add_subdirectory(packaging/web)

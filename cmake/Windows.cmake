@@ -28,7 +28,7 @@ if(TAVRIN_WINE_TESTS)
     set(wine_prefix "${PROJECT_BINARY_DIR}/wine-prefix")
     list(JOIN mingw_runtime_dirs ":" wine_library_path)
     set(CMAKE_CROSSCOMPILING_EMULATOR
-        "${PROJECT_SOURCE_DIR}/packaging-windows/run_under_wine.sh;${wine_prefix};${wine_library_path}")
+        "${PROJECT_SOURCE_DIR}/packaging/windows/run_under_wine.sh;${wine_prefix};${wine_library_path}")
 
     # GoogleTest from Debian's source, built for Windows; a stub config lets the tests' find_package(GTest)
     # take these targets.
@@ -42,7 +42,7 @@ if(TAVRIN_WINE_TESTS)
     # Listing the tests at build time would start Wine during the build; list them when CTest runs.
     set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
     add_subdirectory(test_support)
-    add_subdirectory(encoding/tests)
+    add_subdirectory(coder/tests)
 endif()
 
-add_subdirectory(packaging-windows)
+add_subdirectory(packaging/windows)

@@ -6,9 +6,9 @@
 #include "coder_command.h"
 #include "form1_layout.h"
 #include "line_edit_fields.h"
+#include "platform.h"
 #include "result_announcer.h"
 #include "result_field.h"
-#include "window_frame.h"
 
 #include <QAccessibleWidget>
 #include <QFont>

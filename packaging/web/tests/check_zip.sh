@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavrin A=1 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# usage: check_zip.sh ZIP
+#
+# Checks the web zip: the page, the program, Qt's loader and the favicon, the licence notices of all that
+# the program holds with their index, and the program's source, which unpacks into a tree with the build
+# and the script that builds its Qt; and nothing else.
+set -euo pipefail
+zip=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+unzip -q "$zip" -d "$work"
+top=$(find "$work" -mindepth 1 -maxdepth 1 -type d)
+failures=0
+fail() { echo "FAILED: $*"; failures=$((failures + 1)); }
+
+tarball=$(cd "$top" && ls source/tavrin-*.tar.gz)
+notices=(README.txt GPL-3.0-or-later.txt LGPL-3.0.txt Qt.txt Emscripten.txt Liberation.txt DejaVu.txt FreeType.txt
+  HarfBuzz.txt libpng.txt zlib.txt PCRE2.txt double-conversion.txt easing.txt TinyCBOR.txt MD4-MD5.txt SHA-2.txt
+  SHA-3.txt Unicode.txt MD4C.txt)
+listed=(tavrin.html tavrin.js tavrin.wasm qtloader.js favicon.ico "$tarball" "${notices[@]/#/LICENSES/}")
+diff <(printf '%s\n' "${listed[@]}" | LC_ALL=C sort) <(cd "$top" && find . -type f | sed 's|^\./||' | LC_ALL=C sort) \
+  || fail "the zip holds other files than the listed ones (< listed, > in the zip)"
+
+for notice in "${notices[@]}"; do
+  [[ -s "$top/LICENSES/$notice" ]] || fail "LICENSES/$notice is empty"
+done
+for named in "${notices[@]:1}"; do
+  grep -q "$named" "$top/LICENSES/README.txt" || fail "README.txt does not name $named"
+done
+grep -q 'SIL Open Font License' "$top/LICENSES/Liberation.txt" || fail "no OFL text for the embedded font"
+
+tar -xzf "$top/$tarball" -C "$work"
+source_tree="$work/$(basename "$tarball" .tar.gz)"
+for file in CMakeLists.txt window/main.cpp scripts/build-qt packaging/web/tavrin.html; do
+  [[ -f "$source_tree/$file" ]] || fail "the source tarball has no $file"
+done
+
+icons=$(icotool -l "$top/favicon.ico")
+grep -q -- '--width=48 --height=48' <<<"$icons" || fail "the favicon has no 48-pixel picture"
+grep -q '<link rel="icon" href="favicon.ico">' "$top/tavrin.html" || fail "the page does not name its favicon"
+
+((failures == 0)) && echo "The web zip holds the page, its licences and its source."
+exit $((failures > 0))
