@@ -16,6 +16,7 @@
 #include <windows.h>
 #endif
 #ifdef Q_OS_WASM
+#include <QAccessible>
 #include <QEvent>
 #include <QObject>
 
@@ -69,7 +70,7 @@ public:
         // After the close has run, from a task of the browser's own: the program's end unwinds the stack it
         // is called on, which must not hold Qt's event handling.
         if (watched == &m_window && event->type() == QEvent::Close)
-            emscripten_async_call(&EndsWithWindow::endIfClosed, &m_window, 0);
+            qInfo("DEBUG close event"), emscripten_async_call(&EndsWithWindow::endIfClosed, &m_window, 0);
         return false;
     }
 
@@ -77,6 +78,7 @@ private:
     static void endIfClosed(void* window)
     {
         const auto* closed = static_cast<QWidget*>(window);
+        qInfo("DEBUG endIfClosed visible %d quit %d", closed->isVisible(), closed->testAttribute(Qt::WA_QuitOnClose));
         if (!closed->isVisible() && closed->testAttribute(Qt::WA_QuitOnClose))
             emscripten_force_exit(0);
     }
@@ -150,6 +152,9 @@ int run(std::unique_ptr<QApplication> application, std::unique_ptr<QWidget> wind
     static const std::unique_ptr<QApplication> pageApplication = std::move(application);
     static const std::unique_ptr<QWidget> pageWindow = std::move(window);
     new EndsWithWindow(*pageWindow);
+    // What exec() does before its loop: the root of the accessibility tree, from which the page's screen
+    // reader mirror is made once a screen reader asks for it.
+    QAccessible::setRootObject(pageApplication.get());
     return 0;
 }
 #else

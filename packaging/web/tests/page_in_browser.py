@@ -65,7 +65,7 @@ CLOSE_BOX = f"""(() => {{
     return box ? [box.left, box.top, box.width, box.height] : null;
 }})()"""
 # What the page says once the program has ended.
-ENDED = "document.getElementById('status')?.textContent"
+ENDED = "document.getElementById('status')?.textContent ?? ''"
 
 # Every breach of the page's Content-Security-Policy, as the page itself is told of them.
 WATCH_FOR_VIOLATIONS = """
@@ -375,9 +375,11 @@ def main():
             close_box = browser.evaluate(CLOSE_BOX)
             page.click_at(close_box[0] + close_box[2] / 2, close_box[1] + close_box[3] / 2)
             ended = browser.wait_for(f"(t => t.includes('has ended') && t)({ENDED})")
-            check(ended is not None and browser.evaluate(TITLES) == [],
-                  f"closing the window ends the program (the page reads {browser.evaluate(ENDED)!r})")
+            titles = browser.evaluate(TITLES)
+            check(ended is not None and titles == [], f"a click on the close box ends the program (the page reads "
+                                                      f"{browser.evaluate(ENDED)!r}, windows {titles}, box {close_box})")
 
+            print("DEBUG", [" ".join(str(a.get("value", "")) for a in e.get("args", [])) for e in browser.events("Runtime.consoleAPICalled")][-20:])
             logged, violations = complaints(browser)
             check(not violations, f"the page breaks no rule of its Content-Security-Policy (got {violations})")
             check(not logged, f"the page logs no error (got {logged})")
