@@ -70,7 +70,7 @@ public:
         // After the close has run, from a task of the browser's own: the program's end unwinds the stack it
         // is called on, which must not hold Qt's event handling.
         if (watched == &m_window && event->type() == QEvent::Close)
-            qInfo("DEBUG close event"), emscripten_async_call(&EndsWithWindow::endIfClosed, &m_window, 0);
+            emscripten_async_call(&EndsWithWindow::endIfClosed, &m_window, 0);
         return false;
     }
 
@@ -78,7 +78,6 @@ private:
     static void endIfClosed(void* window)
     {
         const auto* closed = static_cast<QWidget*>(window);
-        qInfo("DEBUG endIfClosed visible %d quit %d", closed->isVisible(), closed->testAttribute(Qt::WA_QuitOnClose));
         if (!closed->isVisible() && closed->testAttribute(Qt::WA_QuitOnClose))
             emscripten_force_exit(0);
     }

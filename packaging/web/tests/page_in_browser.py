@@ -379,7 +379,6 @@ def main():
             check(ended is not None and titles == [], f"a click on the close box ends the program (the page reads "
                                                       f"{browser.evaluate(ENDED)!r}, windows {titles}, box {close_box})")
 
-            print("DEBUG", [" ".join(str(a.get("value", "")) for a in e.get("args", [])) for e in browser.events("Runtime.consoleAPICalled")][-20:])
             logged, violations = complaints(browser)
             check(not violations, f"the page breaks no rule of its Content-Security-Policy (got {violations})")
             check(not logged, f"the page logs no error (got {logged})")
