@@ -5,7 +5,8 @@
 # (in packaging/web/) the page, its zip and its tests in a browser.
 
 # The coder reports an overflow with an exception, which emscripten compiles out unless asked: wasm's own
-# exceptions, as the Qt is built (scripts/build-qt), a third of the weight of emscripten's JavaScript ones.
+# exceptions, as the Qt is built (scripts/build-qt): with them and no Asyncify the page is 0.7 MB lighter
+# with brotli than with emscripten's JavaScript ones, which Asyncify needs (docs/performance.md).
 # Without Asyncify nothing can wait inside the browser's event loop: main returns, and the overflow report
 # does not wait for its OK (window/platform.cpp).
 target_compile_options(tavrin_build_options INTERFACE -fwasm-exceptions)
