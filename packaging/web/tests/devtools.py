@@ -207,6 +207,9 @@ class Image:
         row = self._rows[y]
         return row[3 * x], row[3 * x + 1], row[3 * x + 2]
 
+    def pixels(self):
+        return (self.pixel(x, y) for y in range(self.height) for x in range(self.width))
+
 
 def decode_png(data):
     """Decodes the 8-bit RGB or RGBA, non-interlaced PNG that Chromium's screenshots are."""

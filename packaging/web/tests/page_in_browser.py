@@ -51,6 +51,12 @@ MIRRORED = "{SHADOW}?.getElementById('QApplication.Form1.{name}')?.textContent"
 FIELD_VALUES = "[" + ", ".join(MIRRORED.format(SHADOW=SHADOW, name=name) for name in ("Text2", "Text3", "Text4")) + "]"
 WORD = MIRRORED.format(SHADOW=SHADOW, name="Text1")
 TITLES = f"[...({SHADOW}?.querySelectorAll('.title-bar .window-name') ?? [])].map(name => name.textContent)"
+# The last window's canvas: the overflow report's, while it is up.
+REPORT_AREA = f"""(() => {{
+    const canvases = {SHADOW}?.querySelectorAll('.qt-window canvas');
+    const box = canvases?.[canvases.length - 1]?.getBoundingClientRect();
+    return box ? [box.left, box.top, box.width, box.height] : null;
+}})()"""
 CLIENT_AREA = f"""(() => {{
     const canvas = {SHADOW}?.querySelector('.qt-window canvas');
     if (!canvas) return null;
@@ -332,6 +338,10 @@ def main():
             check(titles is not None, "1261 x Z brings up the overflow report")
             report = browser.evaluate(f"{SHADOW}.textContent.includes('32767')")
             check(report, "the report names the limit, 32767")
+            # Its text drawn, not only mirrored: the Qt of the page has no rich text parser, and the message, a
+            # line and a half of plain text, is the most of the box's ink (the OK's caption is a fraction).
+            ink = sum(is_ink(pixel) for pixel in browser.screenshot(*browser.evaluate(REPORT_AREA)).pixels())
+            check(ink > 400, f"the report's message is drawn ({ink} pixels of ink)")
             page.click(TEXT1)
             page.type("x")
             time.sleep(0.3)
