@@ -3,10 +3,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Starts the real program natively on a headless Wayland compositor (weston) and watches the protocol:
-# it must connect, title its toplevel, answer the compositor's configure and show a buffer. A Wayland
+# it must connect, title its toplevel, answer the compositor's configure and show a buffer, and give its
+# toplevel the desktop entry's name as its app id, by which a Wayland desktop finds the entry's icon and name. A Wayland
 # compositor, not the client, closes toplevels, so the program is then ended with SIGTERM.
 set -euo pipefail
 program=$1
+desktop_entries=("$(dirname "$0")"/../../packaging/linux/*.desktop)
+app_id=$(basename "${desktop_entries[0]}" .desktop)
 
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
@@ -41,8 +44,14 @@ if ! shown; then
     exit 1
 fi
 
+grep -qE "xdg_toplevel[@#][0-9]+\.set_app_id\(\"${app_id//./\\.}\"\)" "$runtime/protocol.log" || {
+    echo "the toplevel's app id is not the desktop entry's name, $app_id:"
+    grep -E 'set_app_id' "$runtime/protocol.log" || echo "(no set_app_id)"
+    exit 1
+}
+
 kill -TERM "$program_pid"
 status=0
 wait "$program_pid" || status=$?
 [[ $status -eq 143 ]] || { echo "the program ended with status $status, not by the SIGTERM sent"; exit 1; }
-echo "connected to weston, titled ' Tavrin A=1', configured and showed a buffer; ended by SIGTERM"
+echo "connected to weston, titled ' Tavrin A=1', app id $app_id, configured and showed a buffer; ended by SIGTERM"
