@@ -15,11 +15,17 @@ DESTDIR="$root" cmake --install "$build" --prefix /usr >/dev/null
 usr="$root/usr"
 
 [[ -x "$usr/bin/tavrin" ]] || { echo "no program in bin/"; exit 1; }
-desktop-file-validate "$usr/share/applications/$app_id.desktop"
+desktop=$usr/share/applications/$app_id.desktop
+desktop-file-validate "$desktop"
 "$(dirname "$0")/validate_metainfo.sh" "$usr/share/metainfo/$app_id.metainfo.xml"
+"$(dirname "$0")/validate_metainfo.sh" "$root"
+
+# The menu starts what the package installs; desktop-file-validate does not look.
+program=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
+[[ -n "$program" && -x "$usr/bin/$program" ]] || { echo "the desktop entry starts '$program', which is not installed"; exit 1; }
 
 # The entry names its icon by the application id; the 48 px one is the program's icon, in 256 colours.
-grep -qx "Icon=$app_id" "$usr/share/applications/$app_id.desktop"
+grep -qx "Icon=$app_id" "$desktop"
 for size in 48 96 192; do
     icon="$usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png"
     description=$(file -b "$icon")

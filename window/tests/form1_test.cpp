@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFontInfo>
 #include <QIcon>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -40,6 +41,8 @@ private slots:
     void spaceOnTheButtonRunsTheCommand();
     void overflowIsReportedAndKeepsWhatWasWritten_data();
     void overflowIsReportedAndKeepsWhatWasWritten();
+    void fieldsAreTwelvePointBold_data();
+    void fieldsAreTwelvePointBold();
     void coloursHoldUnderEveryStyle_data();
     void coloursHoldUnderEveryStyle();
     void overflowMessageKeepsTheDesktopLooks();
@@ -245,6 +248,23 @@ void Form1Test::overflowIsReportedAndKeepsWhatWasWritten()
     QCOMPARE(field(*m_form, "Text4").text(), QStringLiteral("45"));
 }
 
+void Form1Test::fieldsAreTwelvePointBold_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char* name : {"Text1", "Text2", "Text3", "Text4"})
+        QTest::newRow(name) << name;
+}
+
+void Form1Test::fieldsAreTwelvePointBold()
+{
+    QFETCH(QString, name);
+    const QFont font = field(*m_form, qPrintable(name)).font();
+    QCOMPARE(font.pointSizeF(), 12.0);
+    QVERIFY(font.bold());
+    // As drawn: at 96 dots per inch, 12 points are 16 pixels.
+    QCOMPARE(QFontInfo(font).pixelSize(), qRound(12.0 * m_form->logicalDpiY() / 72.0));
+}
+
 void Form1Test::coloursHoldUnderEveryStyle_data()
 {
     QTest::addColumn<QString>("style");
@@ -397,6 +417,11 @@ void Form1Test::clickAnnouncesTheResults_data()
                            << "Letter sum 0, Encoded letter sum 0";
     QTest::newRow("overflow while validating") << QString(1261, u'Z') << "The results were emptied";
     QTest::newRow("overflow in the checksum") << QString(2341, u'A') << "Letter sum 2341, Encoded word 2341 characters";
+    // Up to 80 characters a result is read out; past that, only its length.
+    QTest::newRow("longest result read out") << QString(80, u'a')
+                                             << "Letter sum 80, Encoded word " + QString(80, u'N') + ", Encoded letter sum 1120";
+    QTest::newRow("shortest result given by its length") << QString(81, u'a')
+                                                         << "Letter sum 81, Encoded word 81 characters, Encoded letter sum 1134";
 }
 
 void Form1Test::clickAnnouncesTheResults()

@@ -3,10 +3,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Starts the real program natively on a headless Wayland compositor (weston) and watches the protocol:
-# it must connect, title its toplevel, answer the compositor's configure and show a buffer. A Wayland
+# it must connect, title its toplevel, answer the compositor's configure and show a buffer, and give its
+# toplevel the desktop entry's name as its app id, by which a Wayland desktop finds the entry's icon and name. A Wayland
 # compositor, not the client, closes toplevels, so the program is then ended with SIGTERM.
 set -euo pipefail
 program=$1
+desktop_entries=("$(dirname "$0")"/../../packaging/linux/*.desktop)
+app_id=$(basename "${desktop_entries[0]}" .desktop)
 
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
@@ -34,15 +37,22 @@ shown() {
          attached && /-> wl_surface[@#][0-9]+\.commit\(\)/ {found = 1}
          END {exit !found}' "$runtime/protocol.log"
 }
-for _ in $(seq 100); do shown && break; kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+# Up to 90 s: under an emulator on a loaded machine the first frame has taken over 10 s.
+for _ in $(seq 900); do shown && break; kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
 if ! shown; then
     echo "the window did not show on Wayland"
     tail -20 "$runtime/protocol.log"
     exit 1
 fi
 
+grep -qE "xdg_toplevel[@#][0-9]+\.set_app_id\(\"${app_id//./\\.}\"\)" "$runtime/protocol.log" || {
+    echo "the toplevel's app id is not the desktop entry's name, $app_id:"
+    grep -E 'set_app_id' "$runtime/protocol.log" || echo "(no set_app_id)"
+    exit 1
+}
+
 kill -TERM "$program_pid"
 status=0
 wait "$program_pid" || status=$?
 [[ $status -eq 143 ]] || { echo "the program ended with status $status, not by the SIGTERM sent"; exit 1; }
-echo "connected to weston, titled ' Tavrin A=1', configured and showed a buffer; ended by SIGTERM"
+echo "connected to weston, titled ' Tavrin A=1', app id $app_id, configured and showed a buffer; ended by SIGTERM"
