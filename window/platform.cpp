@@ -146,8 +146,8 @@ void showModal(QDialog* dialog, std::function<void()> dismissed)
 
 int run(std::unique_ptr<QApplication> application, std::unique_ptr<QWidget> window)
 {
-    // The browser runs the events once main has returned, for as long as the page is open; the program ends
-    // (and the page says so) when the window is closed and the application quits.
+    // The browser runs the events once main has returned, for as long as the page is open; the program ends,
+    // and the page says so, when the window is closed.
     static const std::unique_ptr<QApplication> pageApplication = std::move(application);
     static const std::unique_ptr<QWidget> pageWindow = std::move(window);
     new EndsWithWindow(*pageWindow);
