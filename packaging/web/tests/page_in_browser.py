@@ -6,9 +6,12 @@
 The page as a user meets it, in headless Chromium: SITE served from 127.0.0.1 in a folder of its own, then
 the window, typing, clicks and keys as real input events, and the results read back from the DOM mirror of
 Qt's accessibility tree (which a screen reader also reads). Checks that the window shows with its title
-and size; Hello, abc1 and 1261 x Z (the overflow report dismissed, the program going on); the tab order;
-Enter inert; that "Coder" and "Erreur" fit their controls; and that the page asked for nothing outside its
-folder, set no cookie and stored nothing.
+and size; Hello, abc1, 1261 x Z and 2341 x A (the overflow report over the window, modal, dismissed with
+Enter or Space, the program going on); the tab order; Enter inert; that "Coder" and "Erreur" fit their
+controls; that a screen reader hears each result, through a live region of the browser's accessibility
+tree, in English and under a French browser in French; that closing the window ends the program; that the
+page broke no rule of its Content-Security-Policy and logged no error; and that it asked for nothing outside
+its folder, set no cookie and stored nothing.
 """
 
 import functools
@@ -48,12 +51,42 @@ MIRRORED = "{SHADOW}?.getElementById('QApplication.Form1.{name}')?.textContent"
 FIELD_VALUES = "[" + ", ".join(MIRRORED.format(SHADOW=SHADOW, name=name) for name in ("Text2", "Text3", "Text4")) + "]"
 WORD = MIRRORED.format(SHADOW=SHADOW, name="Text1")
 TITLES = f"[...({SHADOW}?.querySelectorAll('.title-bar .window-name') ?? [])].map(name => name.textContent)"
+# The last window's canvas: the overflow report's, while it is up.
+REPORT_AREA = f"""(() => {{
+    const canvases = {SHADOW}?.querySelectorAll('.qt-window canvas');
+    const box = canvases?.[canvases.length - 1]?.getBoundingClientRect();
+    return box ? [box.left, box.top, box.width, box.height] : null;
+}})()"""
 CLIENT_AREA = f"""(() => {{
     const canvas = {SHADOW}?.querySelector('.qt-window canvas');
     if (!canvas) return null;
     const box = canvas.getBoundingClientRect();
     return [box.left, box.top, box.width, box.height];
 }})()"""
+
+# The close box, the last of the buttons in the window's title bar.
+CLOSE_BOX = f"""(() => {{
+    const buttons = {SHADOW}?.querySelectorAll('.title-bar .image-button');
+    const box = buttons?.[buttons.length - 1]?.getBoundingClientRect();
+    return box ? [box.left, box.top, box.width, box.height] : null;
+}})()"""
+# What the page says once the program has ended.
+ENDED = "document.getElementById('status')?.textContent ?? ''"
+
+# Every breach of the page's Content-Security-Policy, as the page itself is told of them.
+WATCH_FOR_VIOLATIONS = """
+window.tavrinViolations = [];
+document.addEventListener('securitypolicyviolation',
+    event => window.tavrinViolations.push(event.violatedDirective + ' ' + event.blockedURI + ' ' + event.sample));
+"""
+
+# What a screen reader is told after Coder, as the desktop says it.
+SPOKEN = {
+    "en-US": {"Hello": "Letter sum 52, Encoded word URYYB, Encoded letter sum 91", "abc1": "Letter sum Erreur",
+              "1261 x Z": "The results were emptied",
+              "2341 x A": "Letter sum 2341, Encoded word 2341 characters"},
+    "fr-FR": {"Hello": "Somme des lettres 52, Mot codé URYYB, Somme des lettres codées 91"},
+}
 
 # Records, from the page's own clock, when Qt's title bar for the window is first there.
 WATCH_FOR_WINDOW = f"""
@@ -104,8 +137,9 @@ class Page:
             self.browser.reply(message)
 
     def click(self, control):
-        x = self.origin[0] + control[0] + control[2] / 2
-        y = self.origin[1] + control[1] + control[3] / 2
+        self.click_at(self.origin[0] + control[0] + control[2] / 2, self.origin[1] + control[1] + control[3] / 2)
+
+    def click_at(self, x, y):
         for kind, buttons in (("mouseMoved", 0), ("mousePressed", 1), ("mouseReleased", 0)):
             self.browser.call("Input.dispatchMouseEvent",
                               {"type": kind, "x": x, "y": y, "button": "left", "buttons": buttons, "clickCount": 1})
@@ -121,6 +155,16 @@ class Page:
         """Waits for the three result fields to read as expected; returns what they last read."""
         got = self.browser.wait_for(f"(v => {same_as(expected)} && v)({FIELD_VALUES})", timeout)
         return got or self.browser.evaluate(FIELD_VALUES)
+
+    def spoken(self, expected, timeout=10):
+        """Waits for a polite live region of the accessibility tree to hold the text; returns the regions'
+        texts as they last were."""
+        deadline = time.monotonic() + timeout
+        while True:
+            regions = self.browser.live_regions()
+            if ("polite", expected) in regions or time.monotonic() > deadline:
+                return [text for politeness, text in regions if politeness == "polite"]
+            time.sleep(0.1)
 
     def picture(self, control):
         return self.browser.screenshot(self.origin[0] + control[0], self.origin[1] + control[1], control[2], control[3])
@@ -167,6 +211,37 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         Handler.requested.append(self.path)
 
 
+def open_page(browser, url):
+    """Loads the page as a first visit, with its accessibility mirror on as a screen reader turns it on;
+    returns when the window was up, in seconds after navigation, or None if it never was."""
+    browser.attach_to_page()
+    for domain in ("Page", "Runtime", "Network", "Log", "Accessibility"):
+        browser.call(f"{domain}.enable")
+    browser.call("Emulation.setDeviceMetricsOverride",
+                 {"width": 800, "height": 600, "deviceScaleFactor": 1, "mobile": False})
+    for script in (WATCH_FOR_WINDOW, WATCH_FOR_VIOLATIONS):
+        browser.call("Page.addScriptToEvaluateOnNewDocument", {"source": script})
+    browser.call("Page.navigate", {"url": url})
+    shown = browser.wait_for("window.tavrinShownAt", timeout=60)
+    return shown / 1000 if shown is not None else None
+
+
+def turn_mirror_on(browser):
+    # Qt mirrors the widgets into the DOM once a screen reader asks for it, with its hidden button.
+    browser.evaluate(f"{SHADOW}.querySelector('button.hidden-visually-read-by-screen-reader').click()")
+
+
+def complaints(browser):
+    """What the page logged as an error, and the breaches of its Content-Security-Policy."""
+    logged = [f"console.{event['type']}: " + " ".join(str(a.get("value", a.get("description", "")))
+                                                     for a in event.get("args", []))
+              for event in browser.events("Runtime.consoleAPICalled") if event["type"] in ("error", "assert")]
+    logged += [f"{entry['entry']['source']}: {entry['entry']['text']}" for entry in browser.events("Log.entryAdded")
+               if entry["entry"]["level"] == "error"]
+    logged += ["uncaught: " + event["exceptionDetails"].get("text", "") for event in browser.events("Runtime.exceptionThrown")]
+    return logged, browser.evaluate("window.tavrinViolations")
+
+
 def main():
     chromium, site = sys.argv[1], os.path.realpath(sys.argv[2])
     failures = []
@@ -182,22 +257,16 @@ def main():
         server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Handler, directory=served))
         threading.Thread(target=server.serve_forever, daemon=True).start()
         origin = f"http://127.0.0.1:{server.server_address[1]}"
+        url = f"{origin}/{FOLDER}/tavrin.html"
+        spoken = SPOKEN["en-US"]
         browser = Browser(chromium)
         page = Page(browser)
         try:
-            browser.attach_to_page()
-            for domain in ("Page", "Runtime", "Network"):
-                browser.call(f"{domain}.enable")
-            browser.call("Emulation.setDeviceMetricsOverride",
-                         {"width": 800, "height": 600, "deviceScaleFactor": 1, "mobile": False})
-            browser.call("Page.addScriptToEvaluateOnNewDocument", {"source": WATCH_FOR_WINDOW})
-            browser.call("Page.navigate", {"url": f"{origin}/{FOLDER}/tavrin.html"})
-
-            shown = browser.wait_for("window.tavrinShownAt", timeout=60)
+            shown = open_page(browser, url)
             check(shown is not None, "the window shows")
             if shown is None:
                 return 1
-            print(f"        the window was up {shown / 1000:.2f} s after navigation began")
+            print(f"        the window was up {shown:.2f} s after navigation began")
             titles = browser.evaluate(TITLES)
             check(titles == [" Tavrin A=1"], f"the window's title is \" Tavrin A=1\" (got {titles})")
             check(browser.evaluate("document.title") == "Tavrin A=1", "the page's title names the program")
@@ -205,8 +274,7 @@ def main():
             check(area[2:] == [298, 61], f"the client area is 298 x 61 (got {area[2]} x {area[3]})")
             page.origin = area[:2]
 
-            # Qt mirrors the widgets into the DOM once a screen reader asks for it, with its hidden button.
-            browser.evaluate(f"{SHADOW}.querySelector('button.hidden-visually-read-by-screen-reader').click()")
+            turn_mirror_on(browser)
             # Until a field's text changes, its mirror holds the field's accessible name.
             names = ["Word", "Letter sum", "Encoded word", "Encoded letter sum"]
             mirrored = browser.wait_for(f"(v => {same_as(names)} && v)([{WORD}, ...{FIELD_VALUES}])")
@@ -234,6 +302,8 @@ def main():
             results = page.results(["52", "URYYB", "91"])
             check(results == ["52", "URYYB", "91"],
                   f"Tab to the button and Space codes Hello: 52, URYYB, 91 (got {results})")
+            heard = page.spoken(spoken["Hello"])
+            check(spoken["Hello"] in heard, f"a screen reader hears \"{spoken['Hello']}\" (live regions: {heard})")
             for name, control in (("Text2", TEXT2), ("Text3", TEXT3), ("Text4", TEXT4), ("Text1", TEXT1)):
                 page.press("Tab")
                 time.sleep(0.3)
@@ -248,6 +318,8 @@ def main():
             page.click(COMMAND1)
             results = page.results(["Erreur", "", ""])
             check(results == ["Erreur", "", ""], f"a click on Coder with abc1 gives Erreur (got {results})")
+            heard = page.spoken(spoken["abc1"])
+            check(spoken["abc1"] in heard, f"a screen reader hears \"{spoken['abc1']}\" (live regions: {heard})")
             # The same word in the wide Text1, in the same font, shows how wide it is drawn whole.
             whole = text_width(page.picture(TEXT2), FIELD_COLOUR)
             page.replace_word("Erreur")
@@ -257,20 +329,69 @@ def main():
             check(abs(whole - drawn_whole) <= 1 and drawn_whole <= room,
                   f"\"Erreur\" fits its field ({whole} of {drawn_whole} pixels shown, room for {room})")
 
-            # The overflow: the report shows as a second window, OK (Enter) closes it, the program goes on.
+            # The overflow: the report shows as a second window over the first, which takes no input while it is
+            # up; the results are spoken once it is closed. OK has the focus: Enter or Space closes the report,
+            # and the focus is back on Coder, whose Space brings the report up again.
             page.replace_word("Z" * 1261)
             page.click(COMMAND1)
             titles = browser.wait_for(f"(t => t.length === 2 && t)({TITLES})")
             check(titles is not None, "1261 x Z brings up the overflow report")
             report = browser.evaluate(f"{SHADOW}.textContent.includes('32767')")
             check(report, "the report names the limit, 32767")
+            # Its text drawn, not only mirrored: the Qt of the page has no rich text parser, and the message, a
+            # line and a half of plain text, is the most of the box's ink (the OK's caption is a fraction).
+            ink = sum(is_ink(pixel) for pixel in browser.screenshot(*browser.evaluate(REPORT_AREA)).pixels())
+            check(ink > 400, f"the report's message is drawn ({ink} pixels of ink)")
+            page.click(TEXT1)
+            page.type("x")
+            time.sleep(0.3)
+            word = browser.evaluate(WORD)
+            check(word == "Z" * 1261, f"while the report is up, the window takes no typing ({len(word)} letters)")
+            heard = page.spoken(spoken["1261 x Z"], timeout=0.5)
+            check(spoken["1261 x Z"] not in heard, f"nothing is spoken while the report is up (live regions: {heard})")
             page.press("Enter")
             check(browser.wait_for(f"{TITLES}.length === 1") is not None, "Enter on the report closes it")
+            heard = page.spoken(spoken["1261 x Z"])
+            check(spoken["1261 x Z"] in heard,
+                  f"after the report, a screen reader hears \"{spoken['1261 x Z']}\" (live regions: {heard})")
+            page.press("Space")
+            check(browser.wait_for(f"{TITLES}.length === 2") is not None,
+                  "after the report, the focus is back on Coder: Space brings the report up again")
+            page.press("Space")
+            check(browser.wait_for(f"{TITLES}.length === 1") is not None, "Space on the report closes it")
+
+            # An overflow in the checksum: the command has ended when the report is up, the fields keeping what
+            # was written before the overflow, and the results are spoken once it is closed.
+            page.replace_word("A" * 2341)
+            page.click(COMMAND1)
+            check(browser.wait_for(f"{TITLES}.length === 2") is not None, "2341 x A brings up the overflow report")
+            results = browser.evaluate(FIELD_VALUES)
+            check(results == ["2341", "N" * 2341, ""],
+                  f"with the report up, the fields hold what was written before the overflow "
+                  f"(got {[value[:12] + '...' if value and len(value) > 12 else value for value in results]})")
+            page.press("Enter")
+            check(browser.wait_for(f"{TITLES}.length === 1") is not None, "Enter closes that report too")
+            heard = page.spoken(spoken["2341 x A"])
+            check(spoken["2341 x A"] in heard,
+                  f"after the report, a screen reader hears \"{spoken['2341 x A']}\" (live regions: {heard})")
+
             page.replace_word("Hello")
             page.click(COMMAND1)
             results = page.results(["52", "URYYB", "91"])
             check(results == ["52", "URYYB", "91"],
                   f"after the report, Hello still gives 52, URYYB, 91 (got {results})")
+
+            # Closing the window ends the program, as on a desktop, and the page says so.
+            close_box = browser.evaluate(CLOSE_BOX)
+            page.click_at(close_box[0] + close_box[2] / 2, close_box[1] + close_box[3] / 2)
+            ended = browser.wait_for(f"(t => t.includes('has ended') && t)({ENDED})")
+            titles = browser.evaluate(TITLES)
+            check(ended is not None and titles == [], f"a click on the close box ends the program (the page reads "
+                                                      f"{browser.evaluate(ENDED)!r}, windows {titles}, box {close_box})")
+
+            logged, violations = complaints(browser)
+            check(not violations, f"the page breaks no rule of its Content-Security-Policy (got {violations})")
+            check(not logged, f"the page logs no error (got {logged})")
 
             # Offline and private: nothing asked for outside the page's folder, nothing kept.
             urls = [event["request"]["url"] for event in browser.events("Network.requestWillBeSent")]
@@ -283,6 +404,27 @@ def main():
                 (await indexedDB.databases()).length, (await caches.keys()).length])()""")
             check(stored == ["", 0, 0, 0, 0],
                   f"no cookie and nothing stored (cookie, local, session, IndexedDB, caches: {stored})")
+        finally:
+            browser.close()
+
+        # Under a French browser the program speaks French.
+        browser = Browser(chromium, language="fr-FR")
+        page = Page(browser)
+        try:
+            shown = open_page(browser, url)
+            check(shown is not None, "under a French browser, the window shows")
+            if shown is not None:
+                page.origin = browser.evaluate(CLIENT_AREA)[:2]
+                turn_mirror_on(browser)
+                page.replace_word("Hello")
+                page.click(COMMAND1)
+                page.results(["52", "URYYB", "91"])
+                expected = SPOKEN["fr-FR"]["Hello"]
+                heard = page.spoken(expected)
+                check(expected in heard, f"under a French browser, a screen reader hears \"{expected}\" "
+                                         f"(languages {browser.evaluate('navigator.languages')}, live regions: {heard})")
+                logged, violations = complaints(browser)
+                check(not logged and not violations, f"and the page logs no error (got {logged + violations})")
         finally:
             browser.close()
             server.shutdown()
