@@ -13,6 +13,8 @@ import re
 import subprocess
 import sys
 
+# Split, so that reuse does not take this line for a copyright notice of this file.
+COPYRIGHT_TAG = "SPDX-File" "CopyrightText:"
 ROOT = subprocess.run(["git", "-C", os.path.dirname(os.path.abspath(__file__)), "rev-parse", "--show-toplevel"],
                       check=True, capture_output=True, text=True).stdout.strip()
 COPYRIGHT = os.path.join(ROOT, "packaging/linux/debian/copyright")
@@ -29,7 +31,7 @@ def reuse_files():
         licences = frozenset(re.findall(r"^LicenseInfoInFile: (.*)$", block, re.M))
         # The SPDX tags and .reuse/dep5's lines; not the notices reuse also picks out of code and texts.
         texts = "\n".join(re.findall(r"^FileCopyrightText: <text>(.*?)</text>", block, re.M | re.S))
-        copyrights = frozenset(line.strip().removeprefix("SPDX-FileCopyrightText:").strip()
+        copyrights = frozenset(line.strip().removeprefix(COPYRIGHT_TAG).strip()
                                for line in texts.splitlines()
                                if line.strip() and not re.match(r"\s*(©|Copyright|\(C\))", line))
         files[name.group(1)] = (licences, copyrights)
