@@ -6,7 +6,7 @@
 # to drive tavrin.exe as a user would. On exit the prefix's wineserver is stopped, then the display.
 wine_session_prefix=$1 window_probe=$2
 tests_dir=$(dirname "${BASH_SOURCE[0]}")
-source "$tests_dir/../../test_support/sessions/x_session.sh"
+source "$tests_dir/../../../test_support/sessions/x_session.sh"
 source "$tests_dir/../wine_environment.sh" "$wine_session_prefix"
 # Wine takes the Windows user locale from these; the texts checked are the English ones.
 unset LANGUAGE LC_MESSAGES
@@ -22,6 +22,17 @@ exec {wine_lock_fd}>"$WINEPREFIX.lock"
 flock "$wine_lock_fd"
 start_x_session
 make_wine_prefix
+
+# Runs the Wine programs started from here on in a French locale. Wine takes the Windows user locale, and so
+# the user's language, from the C library's, so that locale must exist: compiled into the test's own folder
+# rather than installed on the machine.
+use_french_locale() {
+    mkdir -p "$x_session_work/locales"
+    localedef -i fr_FR -f UTF-8 "$x_session_work/locales/fr_FR.UTF-8"
+    # Only Wine needs it; bash, which took LOCPATH at its own start, would warn that it cannot switch to it.
+    export LOCPATH="$x_session_work/locales"
+    export LANG=fr_FR.UTF-8 LC_ALL=fr_FR.UTF-8 2>/dev/null
+}
 
 title=" Tavrin A=1"
 # Controls' centres in the client area, in pixels at 96 dots per inch (the window's twips over 15); Qt
