@@ -36,6 +36,9 @@ void printUtf8(const wchar_t* text)
 }
 
 // The handler lives on the stack of wmain for the whole run, so its reference count only has to be answered.
+// COM interfaces have no virtual destructor by design: their objects end through Release.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
 class NotificationPrinter final : public IUIAutomationNotificationEventHandler {
 public:
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override
@@ -60,6 +63,7 @@ public:
         return S_OK;
     }
 };
+#pragma GCC diagnostic pop
 
 const char* typeName(CONTROLTYPEID type)
 {
