@@ -90,21 +90,21 @@ void printControl(IUIAutomationElement* control)
         printUtf8(name);
         SysFreeString(name);
     }
-    IUIAutomationValuePattern* value = nullptr;
-    if (SUCCEEDED(control->GetCurrentPatternAs(UIA_ValuePatternId, __uuidof(IUIAutomationValuePattern),
-            reinterpret_cast<void**>(&value)))
-        && value != nullptr) {
-        BSTR text = nullptr;
-        BOOL readOnly = FALSE;
+    // The Value pattern's two properties, as a screen reader reads them; an element without the pattern has
+    // neither.
+    VARIANT value;
+    VARIANT readOnly;
+    VariantInit(&value);
+    VariantInit(&readOnly);
+    if (SUCCEEDED(control->GetCurrentPropertyValue(UIA_ValueValuePropertyId, &value)) && value.vt == VT_BSTR
+        && SUCCEEDED(control->GetCurrentPropertyValue(UIA_ValueIsReadOnlyPropertyId, &readOnly))
+        && readOnly.vt == VT_BOOL) {
         std::printf("\t");
-        if (SUCCEEDED(value->get_CurrentValue(&text))) {
-            printUtf8(text);
-            SysFreeString(text);
-        }
-        value->get_CurrentIsReadOnly(&readOnly);
-        std::printf("\t%s", readOnly ? "read-only" : "editable");
-        value->Release();
+        printUtf8(value.bstrVal);
+        std::printf("\t%s", readOnly.boolVal != VARIANT_FALSE ? "read-only" : "editable");
     }
+    VariantClear(&value);
+    VariantClear(&readOnly);
     std::printf("\n");
 }
 

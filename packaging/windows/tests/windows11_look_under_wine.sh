@@ -54,7 +54,7 @@ scaled() {
 share() {
     awk -v box="$2" -v colour="$3" '
         BEGIN { split(box, b, " ") }
-        $1 >= b[1] && $1 < b[3] && $2 >= b[2] && $2 < b[4] { all++; if ($3 " " $4 " " $5 == colour) same++ }
+        $1 >= b[1] && $1 < b[3] && $2 >= b[2] && $2 < b[4] { all++; if (($3 " " $4 " " $5) == colour) same++ }
         END { print all ? int(100 * same / all) : 0 }' "$x_session_work/$1.pixels"
 }
 
@@ -63,7 +63,7 @@ share() {
 ink_box() {
     awk -v box="$2" -v colour="$3" '
         BEGIN { split(box, b, " ") }
-        $1 >= b[1] && $1 < b[3] && $2 >= b[2] && $2 < b[4] && $3 " " $4 " " $5 != colour {
+        $1 >= b[1] && $1 < b[3] && $2 >= b[2] && $2 < b[4] && ($3 " " $4 " " $5) != colour {
             if (!found || $1 < l) l = $1; if (!found || $1 > r) r = $1
             if (!found || $2 < t) t = $2; if (!found || $2 > d) d = $2
             found = 1
@@ -77,7 +77,7 @@ text1_box=(4 4 185 24) command1_box=(194 18 37 25) text2_box=(236 4 59 25) text3
 text4_box=(236 32 59 25)
 
 for dpi in 96 144; do
-    wine_setting 'HKCU\Control Panel\Desktop' LogPixels REG_DWORD "$dpi"
+    set_wine_dpi "$dpi"
     launch_exe "$exe"
     # Away from the window, so that no control shows itself hovered.
     xdotool mousemove 0 0
@@ -118,8 +118,12 @@ for dpi in 96 144; do
     screenshot "coded-$dpi"
     # "URYYB" in 12 points: its capitals' height, from top to baseline, is 0.6 to 0.8 of the em, 16 pixels at
     # 96 dpi.
-    read -r _ ink_top _ ink_bottom <<<"$(ink_box "coded-$dpi" "$(scaled "${text3_box[@]}" 3)" "$field_colour") 0 0 0"
-    capitals=$((ink_bottom - ink_top + 1))
+    capitals=0
+    ink=$(ink_box "coded-$dpi" "$(scaled "${text3_box[@]}" 3)" "$field_colour")
+    if [[ "$ink" != none ]]; then
+        read -r _ ink_top _ ink_bottom <<<"$ink"
+        capitals=$((ink_bottom - ink_top + 1))
+    fi
     em=$((16 * dpi / 96))
     expect "$dpi dpi: capitals of 12 points in Text3 ($capitals pixels for an em of $em)" \
         "$(( capitals * 10 >= em * 6 && capitals * 10 <= em * 8 ))" 1
