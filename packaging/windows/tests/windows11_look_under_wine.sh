@@ -29,7 +29,8 @@ exe=$(find "$x_session_work/unpacked" -name tavrin.exe)
 # The client area as one pixel a line, "x y r g b", from a screenshot of the whole display.
 screenshot() {
     local name=$1
-    xwd -root -silent | xwdtopnm 2>/dev/null \
+    # xwdtopnm may give 16 bits a channel; the colours are compared in 8.
+    xwd -root -silent | xwdtopnm 2>/dev/null | pamdepth 255 \
         | pnmcut -left "$client_x" -top "$client_y" -width "$client_width" -height "$client_height" \
         >"$x_session_work/$name.ppm"
     [[ -z "${SCREENSHOTS:-}" ]] || pnmtopng "$x_session_work/$name.ppm" >"$SCREENSHOTS/$name.png"
