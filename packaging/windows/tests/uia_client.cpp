@@ -96,9 +96,11 @@ void printControl(IUIAutomationElement* control)
     VARIANT readOnly;
     VariantInit(&value);
     VariantInit(&readOnly);
-    if (SUCCEEDED(control->GetCurrentPropertyValue(UIA_ValueValuePropertyId, &value)) && value.vt == VT_BSTR
-        && SUCCEEDED(control->GetCurrentPropertyValue(UIA_ValueIsReadOnlyPropertyId, &readOnly))
-        && readOnly.vt == VT_BOOL) {
+    const HRESULT gotValue = control->GetCurrentPropertyValue(UIA_ValueValuePropertyId, &value);
+    const HRESULT gotReadOnly = control->GetCurrentPropertyValue(UIA_ValueIsReadOnlyPropertyId, &readOnly);
+    std::fprintf(stderr, "value: 0x%08lx %d, read-only: 0x%08lx %d\n", static_cast<unsigned long>(gotValue),
+        value.vt, static_cast<unsigned long>(gotReadOnly), readOnly.vt);
+    if (SUCCEEDED(gotValue) && value.vt == VT_BSTR && SUCCEEDED(gotReadOnly) && readOnly.vt == VT_BOOL) {
         std::printf("\t");
         printUtf8(value.bstrVal);
         std::printf("\t%s", readOnly.boolVal != VARIANT_FALSE ? "read-only" : "editable");

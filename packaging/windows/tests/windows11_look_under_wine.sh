@@ -90,16 +90,17 @@ for dpi in 96 144; do
         expect "$dpi dpi: window colour in the strip $strip (percent)" \
             "$(share "start-$dpi" "$(scaled $strip 1)" "$window_colour")" 100
     done
-    # Inside each control's border; the input field's caret takes a few of its pixels.
+    # Inside each control's border; the input field's caret takes a few of its pixels, the caption a quarter
+    # of the button's.
     for control in text1 text2 text3 text4 command1; do
         box_name="${control}_box[@]"
-        colour=$field_colour
-        [[ $control == command1 ]] && colour=$button_colour
+        colour=$field_colour least=90
+        [[ $control == command1 ]] && colour=$button_colour least=60
         share_of_colour=$(share "start-$dpi" "$(scaled "${!box_name}" 3)" "$colour")
-        if ((share_of_colour >= 90)); then
+        if ((share_of_colour >= least)); then
             echo "ok: $dpi dpi: $control in $colour ($share_of_colour percent of it)"
         else
-            expect "$dpi dpi: $control's share in $colour (percent)" "$share_of_colour" "90 or more"
+            expect "$dpi dpi: $control's share in $colour (percent)" "$share_of_colour" "$least or more"
         fi
     done
     # The caption, whole and centred in the button: ink clear of the border on every side.
