@@ -7,7 +7,8 @@
 //   uia_client.exe TITLE fields
 //       one line per control of the window, in the provider's order:
 //       TYPE<TAB>NAME<TAB>VALUE<TAB>read-only|editable  (TYPE: edit, button, or the control type's number;
-//       VALUE and the last column only for controls with a Value pattern)
+//       VALUE and the last column only for controls with a Value pattern, "?" in their place where UI
+//       Automation does not implement reading them)
 //   uia_client.exe TITLE notifications SECONDS
 //       registers for notification events on the window and its controls, prints "listening", then for
 //       SECONDS one line per event: notification<TAB>KIND<TAB>PROCESSING<TAB>MESSAGE; exits 3 when UI Automation
@@ -98,12 +99,12 @@ void printControl(IUIAutomationElement* control)
     VariantInit(&readOnly);
     const HRESULT gotValue = control->GetCurrentPropertyValue(UIA_ValueValuePropertyId, &value);
     const HRESULT gotReadOnly = control->GetCurrentPropertyValue(UIA_ValueIsReadOnlyPropertyId, &readOnly);
-    std::fprintf(stderr, "value: 0x%08lx %d, read-only: 0x%08lx %d\n", static_cast<unsigned long>(gotValue),
-        value.vt, static_cast<unsigned long>(gotReadOnly), readOnly.vt);
     if (SUCCEEDED(gotValue) && value.vt == VT_BSTR && SUCCEEDED(gotReadOnly) && readOnly.vt == VT_BOOL) {
         std::printf("\t");
         printUtf8(value.bstrVal);
         std::printf("\t%s", readOnly.boolVal != VARIANT_FALSE ? "read-only" : "editable");
+    } else if (gotValue == E_NOTIMPL || gotReadOnly == E_NOTIMPL) {
+        std::printf("\t?");
     }
     VariantClear(&value);
     VariantClear(&readOnly);
