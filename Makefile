@@ -10,10 +10,10 @@ export WARNINGS_AS_ERRORS
 # `make X` for a build made in a clean root of a Debian release runs `make X-here` there, on the committed
 # tree (scripts/in-debian-root), and takes what X-here leaves in OUT back into build/$(2); on a machine of that
 # release, `make X-here` runs without the root. The root sees nothing of this environment: the settings that
-# matter go in with the command. A minimal root has no make: the build set, installed first, brings it.
+# matter go in with the command. A fresh root has no make: the build set comes first.
 COMMIT_TIME := $(shell git log -1 --format=%ct 2>/dev/null)
-IN_ROOT = mkdir -p build/$(2) && scripts/in-debian-root --out build/$(2) $(1) -- 'scripts/install-dependencies && \
-	make $(3)-here OUT=/out WARNINGS_AS_ERRORS=$(WARNINGS_AS_ERRORS) $(if $(COMMIT_TIME),SOURCE_DATE_EPOCH=$(COMMIT_TIME)) \
+IN_ROOT = mkdir -p build/$(2) && scripts/in-debian-root --out build/$(2) $(1) -- 'scripts/install-dependencies && make $(3)-here OUT=/out \
+	WARNINGS_AS_ERRORS=$(WARNINGS_AS_ERRORS) $(if $(COMMIT_TIME),SOURCE_DATE_EPOCH=$(COMMIT_TIME)) \
 	$(if $(CMAKE_BUILD_PARALLEL_LEVEL),CMAKE_BUILD_PARALLEL_LEVEL=$(CMAKE_BUILD_PARALLEL_LEVEL))'
 # What an X-here target leaves for its caller: $(1), the files, when OUT is set.
 TAKE_OUT = $(if $(OUT),cp -r $(1) $(OUT)/)
