@@ -14,14 +14,15 @@ zip=$1
 source "$(dirname "$0")/wine_session.sh" "$2" "$3"
 
 # The prefix is shared with the other tests: back to Wine's defaults however this test ends.
-wine_setting() { wine reg add "$1" /v "$2" /t "$3" /d "$4" /f >/dev/null 2>&1; }
 put_back() {
     wine reg delete 'HKCU\Software\Wine' /v Version /f >/dev/null 2>&1 || true
     wine reg delete 'HKCU\Control Panel\Desktop' /v LogPixels /f >/dev/null 2>&1 || true
     end_wine_session
 }
 trap put_back EXIT
-wine_setting 'HKCU\Software\Wine' Version REG_SZ win11
+# Wine reports the version it is set to; Qt takes its style from it. The dpi, set below, starts Wine's
+# server anew, which takes this too.
+wine reg add 'HKCU\Software\Wine' /v Version /t REG_SZ /d win11 /f >/dev/null 2>&1
 
 unzip -q "$zip" -d "$x_session_work/unpacked"
 exe=$(find "$x_session_work/unpacked" -name tavrin.exe)
