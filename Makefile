@@ -88,14 +88,19 @@ source-package-here:
 	packaging/linux/check_source_package.sh build/source
 	$(call TAKE_OUT,build/source/tavrin_* build/source/tavrin-dbgsym_* build/source/autopkgtest)
 
-# 64-bit Windows, cross-built against the Qt of scripts/build-qt windows: the zip, the installer and the
-# source they are built from, in build/windows/; windows-test runs their tests under Wine.
-.PHONY: windows windows-test
-windows:
+# 64-bit Windows, cross-built in a clean Debian 13 root against the Qt of scripts/build-qt windows: the zip, the
+# installer and the source they are built from, in build/windows/; windows-test runs their tests under Wine
+# there.
+.PHONY: windows windows-test windows-here windows-test-here
+windows windows-test:
+	$(call IN_ROOT,13,windows,$@)
+windows-here:
+	scripts/install-dependencies --windows
 	qt=$$(scripts/build-qt windows) && $(call CONFIGURE,windows) -DTAVRIN_WINDOWS_QT="$$qt"
 	cmake --build --preset windows
 	scripts/make-dist build/windows
-windows-test: windows
+	$(call TAKE_OUT,build/windows/tavrin-*-win64.zip build/windows/tavrin-*-win64-setup.exe build/windows/tavrin-*.tar.gz)
+windows-test-here: windows-here
 	ctest --preset windows
 
 # 64-bit ARM Linux, cross-built in a clean root of each release of ARM64_RELEASES: each release's

@@ -39,7 +39,7 @@ qt_bundled_notices Qt6Core.dll Qt6Gui.dll "$stage"/*.dll
 
 # Qt itself: its copyright and the LGPL, version 3, under which it is used here.
 {
-  echo "Qt $qt_version (Core, Gui, Widgets and the qwindows, Windows Vista style and ICO plugins), used under the"
+  echo "Qt $qt_version (Core, Gui, Widgets and the qwindows, Windows styles and ICO plugins), used under the"
   echo "GNU Lesser General Public License, version 3 (LGPL-3.0.txt), which builds on the GNU General Public"
   echo "License, version 3 (GPL-3.0-or-later.txt). From Debian's copyright record of its source:"
   echo
@@ -82,7 +82,7 @@ program's zip and installer.
 Beside it are Qt's DLLs and plugins and the compiler's runtime DLLs, each under its own licence.
 
 Qt $qt_version: Qt6Core.dll, Qt6Gui.dll, Qt6Widgets.dll, platforms/qwindows.dll,
-styles/qwindowsvistastyle.dll, imageformats/qico.dll. Under the GNU Lesser General Public License,
+styles/qmodernwindowsstyle.dll, imageformats/qico.dll. Under the GNU Lesser General Public License,
 version 3 (LGPL-3.0.txt, with the GNU GPL version 3 it builds on, GPL-3.0-or-later.txt); the
 copyright holders are in Qt.txt. You may replace these DLLs with your own build of Qt.
 

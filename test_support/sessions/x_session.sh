@@ -91,10 +91,20 @@ close_and_expect_exit() {
     expect_exit "$2"
 }
 
-# Waits for the process whose window was just closed, a child of this shell, to end; fails unless it ends
-# with status 0. One that never ends is left to the caller's time-out (each test's in CTest).
+# Waits up to 30 seconds for the process whose window was just closed, a child of this shell, to end; fails
+# unless it ends with status 0. One still running then (a window whose closing does not end the program) is
+# stopped and fails.
 expect_exit() {
-    local pid=$1 status=0
+    local pid=$1 status=0 _
+    for _ in $(seq 300); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+        echo "the program still runs 30 s after its window was closed"
+        kill "$pid" 2>/dev/null || true
+        return 1
+    fi
     wait "$pid" || status=$?
     [[ $status -eq 0 ]] || { echo "the program ended with status $status"; return 1; }
 }

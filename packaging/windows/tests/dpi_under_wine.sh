@@ -13,14 +13,13 @@ zip=$1
 source "$(dirname "$0")/wine_session.sh" "$2" "$3"
 
 # The prefix is shared with the other tests: back to Wine's default however this test ends.
-set_dpi() { wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1; }
 trap 'wine reg delete "HKCU\\Control Panel\\Desktop" /v LogPixels /f >/dev/null 2>&1 || true; end_wine_session' EXIT
 
 unzip -q "$zip" -d "$x_session_work/unpacked"
 exe=$(find "$x_session_work/unpacked" -name tavrin.exe)
 failures=0
 for dpi in 96 120 144 192; do
-    set_dpi "$dpi"
+    set_wine_dpi "$dpi"
     launch_exe "$exe"
     # Qt scales by dpi / 96 and rounds to whole pixels.
     width=$(( (298 * dpi + 48) / 96 )) height=$(( (61 * dpi + 48) / 96 ))

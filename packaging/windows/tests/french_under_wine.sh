@@ -11,14 +11,7 @@ set -euo pipefail
 zip=$1
 source "$(dirname "$0")/wine_session.sh" "$2" "$3"
 
-# Wine takes the Windows locale from the C library's, so the French one must exist: compiled into the
-# test's own folder rather than installed on the machine.
-mkdir "$x_session_work/locales"
-localedef -i fr_FR -f UTF-8 "$x_session_work/locales/fr_FR.UTF-8"
-# Only Wine needs it; bash, which took LOCPATH at its own start, would warn that it cannot switch to it.
-export LOCPATH="$x_session_work/locales"
-export LANG=fr_FR.UTF-8 LC_ALL=fr_FR.UTF-8 2>/dev/null
-
+use_french_locale
 unzip -q "$zip" -d "$x_session_work/unpacked"
 launch_exe "$(find "$x_session_work/unpacked" -name tavrin.exe)"
 

@@ -23,6 +23,25 @@ flock "$wine_lock_fd"
 start_x_session
 make_wine_prefix
 
+# Runs the Wine programs started from here on in a French locale. Wine takes the Windows user locale, and so
+# the user's language, from the C library's, so that locale must exist: compiled into the test's own folder
+# rather than installed on the machine.
+use_french_locale() {
+    mkdir -p "$x_session_work/locales"
+    localedef -i fr_FR -f UTF-8 "$x_session_work/locales/fr_FR.UTF-8"
+    # Only Wine needs it; bash, which took LOCPATH at its own start, would warn that it cannot switch to it.
+    export LOCPATH="$x_session_work/locales"
+    export LANG=fr_FR.UTF-8 LC_ALL=fr_FR.UTF-8 2>/dev/null
+}
+
+# Sets Wine's dots per inch (LogPixels) for the programs started from here on: Wine 10 reads it when its
+# server starts, so the server is stopped for the next program to start a new one.
+set_wine_dpi() {
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
+    wineserver -k 2>/dev/null || true
+    wineserver -w 2>/dev/null || true
+}
+
 title=" Tavrin A=1"
 # Controls' centres in the client area, in pixels at 96 dots per inch (the window's twips over 15); Qt
 # scales the window with the display's dots per inch, dpi, and click_at the points with it.
