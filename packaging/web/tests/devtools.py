@@ -23,7 +23,7 @@ class ProtocolError(RuntimeError):
 
 
 class Browser:
-    def __init__(self, chromium, width=800, height=600):
+    def __init__(self, chromium, width=800, height=600, arguments=()):
         self._scratch = tempfile.mkdtemp(prefix="tavrin-chromium-")
         to_browser_read, self._to_browser = os.pipe()
         self._from_browser, from_browser_write = os.pipe()
@@ -59,6 +59,7 @@ class Browser:
                 f"--window-size={width},{height}",
                 f"--user-data-dir={os.path.join(self._scratch, 'profile')}",
                 "--remote-debugging-pipe",
+                *arguments,
                 "about:blank",
             ],
             preexec_fn=give_pipes,
@@ -185,6 +186,9 @@ class Image:
     def pixel(self, x, y):
         row = self._rows[y]
         return row[3 * x], row[3 * x + 1], row[3 * x + 2]
+
+    def crop(self, x, y, width, height):
+        return Image(width, height, [row[3 * x : 3 * (x + width)] for row in self._rows[y : y + height]])
 
 
 def decode_png(data):

@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: 2026 The Tavrin A=1 developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""usage: page_in_browser.py CHROMIUM SITE
+"""usage: page_in_browser.py ENGINE PROGRAM SITE
 
-The page as a user meets it, in headless Chromium: SITE served from 127.0.0.1 in a folder of its own, then
-the window, typing, clicks and keys as real input events, and the results read back from the DOM mirror of
+The page as a user meets it, in one browser engine (chromium, firefox or webkit, engines.py; PROGRAM is the
+browser, or for webkit its WebDriver): SITE served from 127.0.0.1 in a sub-folder of its own, then the
+window, typing, clicks and keys as the engine's own input events, and the results read back from the DOM mirror of
 Qt's accessibility tree (which a screen reader also reads). Checks that the window shows with its title
 and size; Hello, abc1 and 1261 x Z (the overflow report dismissed, the program going on); the tab order;
 Enter inert; that "Coder" and "Erreur" fit their controls; and that the page asked for nothing outside its
@@ -21,9 +22,10 @@ import threading
 import time
 
 sys.dont_write_bytecode = True  # nothing written into the checkout
-from devtools import Browser  # noqa: E402
+import engines  # noqa: E402
 
-FOLDER = "tavrin"
+# Deeper than the server's top, as on a site that keeps its tools in folders: every URL of the page is relative.
+FOLDER = "tools/tavrin"
 
 # The controls' rectangles in the window's client area, in pixels (the window's twips over 15).
 TEXT1 = (4, 4, 185, 24)
@@ -55,14 +57,9 @@ CLIENT_AREA = f"""(() => {{
     return [box.left, box.top, box.width, box.height];
 }})()"""
 
-# Records, from the page's own clock, when Qt's title bar for the window is first there.
-WATCH_FOR_WINDOW = f"""
-(function watch() {{
-    const bars = [...({SHADOW}?.querySelectorAll('.title-bar') ?? [])];
-    if (bars.length && {SHADOW}.querySelector('.qt-window canvas')) window.tavrinShownAt = performance.now();
-    else requestAnimationFrame(watch);
-}})();
-"""
+# The page's own clock once Qt's title bar and canvas for the window are there, else 0.
+WINDOW_SHOWN = f"""(() => {SHADOW}?.querySelector('.title-bar') && {SHADOW}.querySelector('.qt-window canvas')
+    ? performance.now() : 0)()"""
 
 
 def same_as(values):
@@ -75,45 +72,19 @@ class Page:
         self.browser = browser
         self.origin = None  # the client area's top left corner, in page coordinates
 
-    def key(self, key, code, key_code, text=None, modifiers=0):
-        down = {"type": "keyDown" if text else "rawKeyDown", "key": key, "code": code,
-                "windowsVirtualKeyCode": key_code, "nativeVirtualKeyCode": key_code, "modifiers": modifiers}
-        if text:
-            down.update(text=text, unmodifiedText=text)
-        up = {"type": "keyUp", "key": key, "code": code, "windowsVirtualKeyCode": key_code,
-              "nativeVirtualKeyCode": key_code, "modifiers": modifiers}
-        return [self.browser.post("Input.dispatchKeyEvent", down), self.browser.post("Input.dispatchKeyEvent", up)]
-
     def type(self, text):
-        sent = []
-        for character in text:
-            if character.isalpha():
-                sent += self.key(character, "Key" + character.upper(), ord(character.upper()), character,
-                                 8 if character.isupper() else 0)
-            else:
-                sent += self.key(character, "Digit" + character, ord(character), character)
-        for message in sent:
-            self.browser.reply(message)
+        self.browser.type_text(text)
 
-    def press(self, name, modifiers=0):
-        keys = {"Tab": ("Tab", 9, None), "Enter": ("Enter", 13, "\r"), "Space": ("Space", 32, " "),
-                "Backspace": ("Backspace", 8, None), "SelectAll": ("KeyA", 65, None)}
-        code, key_code, text = keys[name]
-        key = {"Space": " ", "SelectAll": "a"}.get(name, name)
-        for message in self.key(key, code, key_code, text, modifiers):
-            self.browser.reply(message)
+    def press(self, name, control=False):
+        self.browser.press(name, control)
 
     def click(self, control):
-        x = self.origin[0] + control[0] + control[2] / 2
-        y = self.origin[1] + control[1] + control[3] / 2
-        for kind, buttons in (("mouseMoved", 0), ("mousePressed", 1), ("mouseReleased", 0)):
-            self.browser.call("Input.dispatchMouseEvent",
-                              {"type": kind, "x": x, "y": y, "button": "left", "buttons": buttons, "clickCount": 1})
+        self.browser.click(self.origin[0] + control[0] + control[2] / 2, self.origin[1] + control[1] + control[3] / 2)
 
     def replace_word(self, text):
         """Selects all of Text1 and types the text over it, then waits until the mirror has it."""
         self.click(TEXT1)
-        self.press("SelectAll", modifiers=2)
+        self.press("a", control=True)
         self.type(text)
         return self.browser.wait_for(f"{WORD} === {text!r}")
 
@@ -124,6 +95,18 @@ class Page:
 
     def picture(self, control):
         return self.browser.screenshot(self.origin[0] + control[0], self.origin[1] + control[1], control[2], control[3])
+
+
+# Every cache of the page's origin, with the URLs it holds.
+KEPT = """(async () => Object.fromEntries(await Promise.all((await caches.keys()).map(async name =>
+    [name, (await (await caches.open(name)).keys()).map(request => request.url)]))))()"""
+
+
+def precached(site):
+    """The files the page's service worker keeps, as its build listed them."""
+    with open(os.path.join(site, "service-worker.js")) as worker:
+        line = next(line for line in worker if line.startswith("const FILES = "))
+    return json.loads(line.removeprefix("const FILES = ").rstrip().rstrip(";"))
 
 
 def is_ink(colour):
@@ -168,7 +151,7 @@ class Handler(http.server.SimpleHTTPRequestHandler):
 
 
 def main():
-    chromium, site = sys.argv[1], os.path.realpath(sys.argv[2])
+    engine, program, site = sys.argv[1], sys.argv[2], os.path.realpath(sys.argv[3])
     failures = []
 
     def check(condition, what):
@@ -178,22 +161,18 @@ def main():
 
     with tempfile.TemporaryDirectory(prefix="tavrin-web-") as served:
         # The page sits in a folder of its own, so that a request for anything beside it shows.
+        os.makedirs(os.path.dirname(os.path.join(served, FOLDER)))
         os.symlink(site, os.path.join(served, FOLDER))
         server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Handler, directory=served))
         threading.Thread(target=server.serve_forever, daemon=True).start()
         origin = f"http://127.0.0.1:{server.server_address[1]}"
-        browser = Browser(chromium)
+        started = time.monotonic()
+        browser = engines.start(engine, program)
+        print(f"        {engine} started in {time.monotonic() - started:.2f} s")
         page = Page(browser)
         try:
-            browser.attach_to_page()
-            for domain in ("Page", "Runtime", "Network"):
-                browser.call(f"{domain}.enable")
-            browser.call("Emulation.setDeviceMetricsOverride",
-                         {"width": 800, "height": 600, "deviceScaleFactor": 1, "mobile": False})
-            browser.call("Page.addScriptToEvaluateOnNewDocument", {"source": WATCH_FOR_WINDOW})
-            browser.call("Page.navigate", {"url": f"{origin}/{FOLDER}/tavrin.html"})
-
-            shown = browser.wait_for("window.tavrinShownAt", timeout=60)
+            browser.open(f"{origin}/{FOLDER}/tavrin.html")
+            shown = browser.wait_for(WINDOW_SHOWN, timeout=60)
             check(shown is not None, "the window shows")
             if shown is None:
                 return 1
@@ -273,16 +252,20 @@ def main():
                   f"after the report, Hello still gives 52, URYYB, 91 (got {results})")
 
             # Offline and private: nothing asked for outside the page's folder, nothing kept.
-            urls = [event["request"]["url"] for event in browser.events("Network.requestWillBeSent")]
+            urls = browser.requests()
             outside = [url for url in urls if not url.startswith(f"{origin}/{FOLDER}/") and not url.startswith("data:")]
             check(not outside and urls,
                   f"the page asks for nothing outside its folder ({len(urls)} requests, outside: {outside})")
             served_outside = [path for path in Handler.requested if not path.startswith(f"/{FOLDER}/")]
             check(not served_outside, f"the server was asked for nothing outside the folder (got {served_outside})")
             stored = browser.evaluate("""(async () => [document.cookie, localStorage.length, sessionStorage.length,
-                (await indexedDB.databases()).length, (await caches.keys()).length])()""")
-            check(stored == ["", 0, 0, 0, 0],
-                  f"no cookie and nothing stored (cookie, local, session, IndexedDB, caches: {stored})")
+                (await indexedDB.databases()).length])()""")
+            check(stored == ["", 0, 0, 0], f"no cookie and nothing stored (cookie, local, session, IndexedDB: {stored})")
+            # The service worker's cache holds the page's own files and nothing else; it may still be filling.
+            kept = browser.evaluate(KEPT)
+            own = [f"{origin}/{FOLDER}/{name}" for name in precached(site)]
+            check(all(url in own for urls in kept.values() for url in urls) and len(kept) <= 1,
+                  f"the caches hold only the page's own files ({', '.join(f'{len(urls)} in {name!r}' for name, urls in kept.items()) or 'none'})")
         finally:
             browser.close()
             server.shutdown()
