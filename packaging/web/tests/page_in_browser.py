@@ -5,11 +5,12 @@
 
 The page as a user meets it, in one browser engine (chromium, firefox or webkit, engines.py; PROGRAM is the
 browser, or for webkit its WebDriver): SITE served from 127.0.0.1 in a sub-folder of its own, then the
-window, typing, clicks and keys as the engine's own input events, and the results read back from the DOM mirror of
-Qt's accessibility tree (which a screen reader also reads). Checks that the window shows with its title
-and size; Hello, abc1 and 1261 x Z (the overflow report dismissed, the program going on); the tab order;
-Enter inert; that "Coder" and "Erreur" fit their controls; and that the page asked for nothing outside its
-folder, set no cookie and stored nothing.
+window, typing, clicks and keys as the engine's own input events, and the results read back from the DOM
+mirror of Qt's accessibility tree (which a screen reader also reads). Checks that the window shows with its
+title, in a sans-serif face, and its size; Hello, abc1 and 1261 x Z (the overflow report dismissed, the
+program going on); the tab order; Enter inert; that "Coder" and "Erreur" fit their controls; and that the
+page asked for nothing outside its folder, set no cookie and stored nothing but, in the service worker's
+cache, its own files.
 """
 
 import functools
@@ -55,6 +56,29 @@ CLIENT_AREA = f"""(() => {{
     if (!canvas) return null;
     const box = canvas.getBoundingClientRect();
     return [box.left, box.top, box.width, box.height];
+}})()"""
+
+# How wide the window's title is drawn, then the same text in the browser's fallback for a face it lacks (where
+# Qt's frame, which asks for "Lucida Grande", left the title without the page's style sheet) and in two sans-serif
+# faces, both of which the page's style sheet names and one of which the test machine has.
+TITLE_WIDTHS = f"""(() => {{
+    const title = {SHADOW}.querySelector('.title-bar .window-name');
+    const width = element => {{
+        const range = document.createRange();
+        range.selectNodeContents(element);
+        return range.getBoundingClientRect().width;
+    }};
+    const drawn = face => {{
+        const probe = document.createElement('span');
+        probe.style.cssText = `position: absolute; white-space: pre; font-size: ${{getComputedStyle(title).fontSize}}`;
+        probe.style.fontFamily = face;
+        probe.textContent = title.textContent;
+        document.body.append(probe);
+        const result = width(probe);
+        probe.remove();
+        return result;
+    }};
+    return [width(title), drawn('"No such face here"'), drawn('"Liberation Sans"'), drawn('"DejaVu Sans"')];
 }})()"""
 
 # The page's own clock once Qt's title bar and canvas for the window are there, else 0.
@@ -180,6 +204,10 @@ def main():
             titles = browser.evaluate(TITLES)
             check(titles == [" Tavrin A=1"], f"the window's title is \" Tavrin A=1\" (got {titles})")
             check(browser.evaluate("document.title") == "Tavrin A=1", "the page's title names the program")
+            title, fallback, *sans = browser.evaluate(TITLE_WIDTHS)
+            check(abs(title - fallback) > 0.5 and any(abs(title - width) < 0.5 for width in sans),
+                  f"the title is drawn in a sans-serif face ({title:.1f} pixels wide; in the fallback face "
+                  f"{fallback:.1f}, in Liberation Sans and DejaVu Sans {' and '.join(f'{w:.1f}' for w in sans)})")
             area = browser.evaluate(CLIENT_AREA)
             check(area[2:] == [298, 61], f"the client area is 298 x 61 (got {area[2]} x {area[3]})")
             page.origin = area[:2]
