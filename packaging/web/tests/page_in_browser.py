@@ -70,7 +70,8 @@ TITLE_WIDTHS = f"""(() => {{
     }};
     const drawn = face => {{
         const probe = document.createElement('span');
-        probe.style.cssText = `position: absolute; white-space: pre; font-size: ${{getComputedStyle(title).fontSize}}`;
+        const style = getComputedStyle(title);
+        probe.style.cssText = `position: absolute; font-size: ${{style.fontSize}}; white-space: ${{style.whiteSpace}}`;
         probe.style.fontFamily = face;
         probe.textContent = title.textContent;
         document.body.append(probe);

@@ -24,8 +24,7 @@ import zipfile
 
 sys.dont_write_bytecode = True  # nothing written into the checkout
 import engines  # noqa: E402
-from page_in_browser import (  # noqa: E402
-    CLIENT_AREA, COMMAND1, FIELD_VALUES, KEPT, TEXT1, WINDOW_SHOWN, Handler, Page, precached, same_as)
+from page_in_browser import CLIENT_AREA, COMMAND1, KEPT, WINDOW_SHOWN, Handler, Page, precached  # noqa: E402
 
 HELLO = ["52", "URYYB", "91"]
 # The release marker the rebuild adds to the page.
@@ -45,8 +44,8 @@ class Checks:
         return condition
 
 
-def serve(folder):
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Handler, directory=folder))
+def serve(folder, port=0):
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", port), functools.partial(Handler, directory=folder))
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server
 
@@ -97,16 +96,18 @@ def main():
                   f"one cache holds the page's {len(own)} files, and only them (got {kept})")
             release = next(iter(kept), "")
 
-            # Offline: DevTools cuts the page's network; the server must hear nothing.
+            # Offline: DevTools cuts the page's network, and the server is gone too (a browser looks for a new
+            # worker at each visit, from outside the page).
+            port = server.server_address[1]
+            server.shutdown()
+            server.server_close()
             devtools.call("Network.emulateNetworkConditions",
                           {"offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
-            heard = len(Handler.requested)
             devtools.call("Page.reload", {"ignoreCache": False})
             window_codes_hello(driver, check, "offline reload")
-            check(len(Handler.requested) == heard,
-                  f"offline, the server was asked for nothing (got {Handler.requested[heard:]})")
             devtools.call("Network.emulateNetworkConditions",
                           {"offline": False, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+            server = serve(served, port)
 
             # A new release: one file changed, the worker written again as the build writes it.
             with open(os.path.join(copy, "tavrin.html")) as page_file:
