@@ -8,6 +8,7 @@ The browser's profile, cache and home are a scratch folder of its own, removed w
 """
 
 import base64
+import fcntl
 import json
 import os
 import shutil
@@ -29,8 +30,10 @@ class Browser:
         self._from_browser, from_browser_write = os.pipe()
 
         def give_pipes():
-            os.dup2(to_browser_read, 3)
-            os.dup2(from_browser_write, 4)
+            # Each end moved out of the way first: either may itself be descriptor 3 or 4.
+            reading, writing = (fcntl.fcntl(end, fcntl.F_DUPFD, 10) for end in (to_browser_read, from_browser_write))
+            os.dup2(reading, 3)
+            os.dup2(writing, 4)
 
         home = os.path.join(self._scratch, "home")
         os.mkdir(home)

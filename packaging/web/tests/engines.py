@@ -317,7 +317,9 @@ class WebKit(Driver):
                                      {"script": f"return {as_json(expression)};", "args": []}, timeout))
 
     def key_actions(self, actions):
-        self._http("POST", f"{self._session}/actions", {"actions": [self.w3c_key_source(actions)]})
+        # WebKitWebDriver answers once the page has handled every key: some 12 ms a key here.
+        self._http("POST", f"{self._session}/actions", {"actions": [self.w3c_key_source(actions)]},
+                   30 + len(actions) / 20)
         self._http("DELETE", f"{self._session}/actions")
 
     def click(self, x, y):

@@ -50,6 +50,13 @@ def serve(folder, port=0):
     return server
 
 
+def reload(driver):
+    """Reloads the page, and waits until the old document is gone."""
+    driver.evaluate("window.tavrinBeforeReload = true")
+    driver.browser.call("Page.reload", {"ignoreCache": False})
+    driver.wait_for("window.tavrinBeforeReload === undefined", timeout=30)
+
+
 def window_codes_hello(browser, check, where):
     """Waits for the window, then types Hello into Text1 and clicks Coder; True when the results read back."""
     if not check(browser.wait_for(WINDOW_SHOWN, timeout=60) is not None, f"{where}: the window shows"):
@@ -93,7 +100,8 @@ def main():
             kept = driver.wait_for(f"(kept => Object.values(kept).some(urls => urls.length === {len(own)}) && kept)({KEPT})",
                                    timeout=30) or driver.evaluate(KEPT)
             check([sorted(urls) for urls in kept.values()] == [own],
-                  f"one cache holds the page's {len(own)} files, and only them (got {kept})")
+                  f"one cache holds the page's {len(own)} files, and only them (got "
+                  f"{ {name: [url.rsplit('/', 1)[1] for url in urls] for name, urls in kept.items()} })")
             release = next(iter(kept), "")
 
             # Offline: DevTools cuts the page's network, and the server is gone too (a browser looks for a new
@@ -103,7 +111,7 @@ def main():
             server.server_close()
             devtools.call("Network.emulateNetworkConditions",
                           {"offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
-            devtools.call("Page.reload", {"ignoreCache": False})
+            reload(driver)
             window_codes_hello(driver, check, "offline reload")
             devtools.call("Network.emulateNetworkConditions",
                           {"offline": False, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
@@ -116,7 +124,7 @@ def main():
                 page_file.write(html.replace("<head>", "<head>\n    " + NEW_RELEASE, 1))
             subprocess.run([cmake, f"-DSITE={copy}", f"-DTEMPLATE={page_source}/service-worker.js.in", "-P",
                             f"{page_source}/service_worker.cmake"], check=True)
-            devtools.call("Page.reload", {"ignoreCache": False})
+            reload(driver)
             marker = "document.querySelector('meta[name=tavrin-test-release]') !== null"
             check(driver.wait_for(marker, timeout=30) is not None, "after a rebuild, a reload serves the new page")
             window_codes_hello(driver, check, "new release")
