@@ -37,7 +37,8 @@ shown() {
          attached && /-> wl_surface[@#][0-9]+\.commit\(\)/ {found = 1}
          END {exit !found}' "$runtime/protocol.log"
 }
-for _ in $(seq 100); do shown && break; kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+# Up to 90 s: under an emulator on a loaded machine the first frame has taken over 10 s.
+for _ in $(seq 900); do shown && break; kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
 if ! shown; then
     echo "the window did not show on Wayland"
     tail -20 "$runtime/protocol.log"

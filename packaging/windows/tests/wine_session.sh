@@ -6,7 +6,7 @@
 # to drive tavrin.exe as a user would. On exit the prefix's wineserver is stopped, then the display.
 wine_session_prefix=$1 window_probe=$2
 tests_dir=$(dirname "${BASH_SOURCE[0]}")
-source "$tests_dir/../../test_support/sessions/x_session.sh"
+source "$tests_dir/../../../test_support/sessions/x_session.sh"
 source "$tests_dir/../wine_environment.sh" "$wine_session_prefix"
 # Wine takes the Windows user locale from these; the texts checked are the English ones.
 unset LANGUAGE LC_MESSAGES
