@@ -82,7 +82,16 @@ TITLE_WIDTHS = f"""(() => {{
     return [width(title), drawn('"No such face here"'), drawn('"Liberation Sans"'), drawn('"DejaVu Sans"')];
 }})()"""
 
-# The page's own clock once Qt's title bar and canvas for the window are there, else 0.
+# Records, from the page's own clock, when Qt's title bar for the window is first there (for a protocol that
+# runs a script in each new document before the page's own: the load benchmark's Chromium).
+WATCH_FOR_WINDOW = f"""
+(function watch() {{
+    const bars = [...({SHADOW}?.querySelectorAll('.title-bar') ?? [])];
+    if (bars.length && {SHADOW}.querySelector('.qt-window canvas')) window.tavrinShownAt = performance.now();
+    else requestAnimationFrame(watch);
+}})();
+"""
+# The same, asked for from outside the page in any engine: the page's own clock once the window is there, else 0.
 WINDOW_SHOWN = f"""(() => {SHADOW}?.querySelector('.title-bar') && {SHADOW}.querySelector('.qt-window canvas')
     ? performance.now() : 0)()"""
 
