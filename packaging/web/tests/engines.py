@@ -20,6 +20,7 @@ import shutil
 import socket
 import subprocess
 import tempfile
+import threading
 import time
 import urllib.error
 import urllib.request
@@ -188,8 +189,8 @@ class Firefox(Driver):
         if not address:
             self.close()
             raise RuntimeError("Firefox's remote agent did not start")
-        # Its later output is read and dropped, so that it never fills the pipe.
-        self._drain = subprocess.Popen(["cat"], stdin=self._process.stderr, stdout=subprocess.DEVNULL)
+        # Its later output is read to the end, so that it never fills the pipe.
+        threading.Thread(target=self._process.stderr.read, daemon=True).start()
         self._socket = connect(address + "/session", max_size=None, open_timeout=30)
         self._next_id = 0
         self._events = []
@@ -251,8 +252,6 @@ class Firefox(Driver):
             self._process.kill()
             self._process.wait()
         finally:
-            if getattr(self, "_drain", None):
-                self._drain.wait(timeout=10)
             shutil.rmtree(self._scratch, ignore_errors=True)
 
 
