@@ -60,8 +60,10 @@ CLIENT_AREA = f"""(() => {{
 
 # How wide the window's title is drawn, then the same text in the browser's fallback for a face it lacks (where
 # Qt's frame, which asks for "Lucida Grande", left the title without the page's style sheet) and in two sans-serif
-# faces, both of which the page's style sheet names and one of which the test machine has.
-TITLE_WIDTHS = f"""(() => {{
+# faces, both of which the page's style sheet names and one of which the test machine has. A face named by the
+# style sheet is loaded when first drawn: the widths are taken once the fonts the page asked for are in.
+TITLE_WIDTHS = f"""(async () => {{
+    await document.fonts.ready;
     const title = {SHADOW}.querySelector('.title-bar .window-name');
     const width = element => {{
         const range = document.createRange();
@@ -214,7 +216,13 @@ def main():
             titles = browser.evaluate(TITLES)
             check(titles == [" Tavrin A=1"], f"the window's title is \" Tavrin A=1\" (got {titles})")
             check(browser.evaluate("document.title") == "Tavrin A=1", "the page's title names the program")
+            # WebKit may first draw the title in the fallback face, and the page's face once it is loaded.
+            in_sans = "(([title, fallback, ...sans]) => Math.abs(title - fallback) > 0.5 && sans.some(width => " \
+                      "Math.abs(title - width) < 0.5))"
+            waited = time.monotonic()
+            browser.wait_for(f"{in_sans}({TITLE_WIDTHS})", timeout=5)
             title, fallback, *sans = browser.evaluate(TITLE_WIDTHS)
+            print(f"        the title's face was in {time.monotonic() - waited:.2f} s after the window")
             check(abs(title - fallback) > 0.5 and any(abs(title - width) < 0.5 for width in sans),
                   f"the title is drawn in a sans-serif face ({title:.1f} pixels wide; in the fallback face "
                   f"{fallback:.1f}, in Liberation Sans and DejaVu Sans {' and '.join(f'{w:.1f}' for w in sans)})")

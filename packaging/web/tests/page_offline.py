@@ -97,8 +97,8 @@ def main():
             check(driver.wait_for(WORKER_READY, timeout=30) is not None, "the service worker runs and serves the page")
             files = precached(copy)
             own = sorted(f"{origin}/{folder}/{name}" for name in files)
-            kept = driver.wait_for(f"(kept => Object.values(kept).some(urls => urls.length === {len(own)}) && kept)({KEPT})",
-                                   timeout=30) or driver.evaluate(KEPT)
+            kept = driver.wait_for(f"{KEPT}.then(kept => Object.values(kept).some(urls => urls.length === {len(own)}) "
+                                   "&& kept)", timeout=30) or driver.evaluate(KEPT)
             check([sorted(urls) for urls in kept.values()] == [own],
                   f"one cache holds the page's {len(own)} files, and only them (got "
                   f"{ {name: [url.rsplit('/', 1)[1] for url in urls] for name, urls in kept.items()} })")
@@ -128,8 +128,8 @@ def main():
             marker = "document.querySelector('meta[name=tavrin-test-release]') !== null"
             check(driver.wait_for(marker, timeout=30) is not None, "after a rebuild, a reload serves the new page")
             window_codes_hello(driver, check, "new release")
-            caches = driver.wait_for(f"(kept => Object.keys(kept).length === 1 && !(\"{release}\" in kept) && kept)"
-                                     f"({KEPT})", timeout=30) or driver.evaluate(KEPT)
+            caches = driver.wait_for(f"{KEPT}.then(kept => Object.keys(kept).length === 1 && !({release!r} in kept) "
+                                     "&& kept)", timeout=30) or driver.evaluate(KEPT)
             check(len(caches) == 1 and release not in caches,
                   f"the new release's cache replaced the old one (got {list(caches)})")
         finally:
