@@ -220,7 +220,7 @@ def main():
             in_sans = "(([title, fallback, ...sans]) => Math.abs(title - fallback) > 0.5 && sans.some(width => " \
                       "Math.abs(title - width) < 0.5))"
             waited = time.monotonic()
-            browser.wait_for(f"{in_sans}({TITLE_WIDTHS})", timeout=5)
+            browser.wait_for(f"{TITLE_WIDTHS}.then({in_sans})", timeout=5)
             title, fallback, *sans = browser.evaluate(TITLE_WIDTHS)
             print(f"        the title's face was in {time.monotonic() - waited:.2f} s after the window")
             check(abs(title - fallback) > 0.5 and any(abs(title - width) < 0.5 for width in sans),
