@@ -58,10 +58,11 @@ CLIENT_AREA = f"""(() => {{
     return [box.left, box.top, box.width, box.height];
 }})()"""
 
-# How wide the window's title is drawn, then the same text in the browser's fallback for a face it lacks (where
-# Qt's frame, which asks for "Lucida Grande", left the title without the page's style sheet) and in two sans-serif
-# faces, both of which the page's style sheet names and one of which the test machine has. A face named by the
-# style sheet is loaded when first drawn: the widths are taken once the fonts the page asked for are in.
+# How wide the window's title is drawn; the same text in the browser's fallback for a face it lacks (where Qt's
+# frame, which asks for "Lucida Grande", left the title without the page's style sheet); and, for two sans-serif
+# faces that the page's style sheet names, whether the machine has the face (the text as wide with a serif and
+# with a monospace face behind it) and how wide it is. A face named by the style sheet is loaded when first
+# drawn: the widths are taken once the fonts the page asked for are in.
 TITLE_WIDTHS = f"""(async () => {{
     await document.fonts.ready;
     const title = {SHADOW}.querySelector('.title-bar .window-name');
@@ -81,8 +82,11 @@ TITLE_WIDTHS = f"""(async () => {{
         probe.remove();
         return result;
     }};
-    return [width(title), drawn('"No such face here"'), drawn('"Liberation Sans"'), drawn('"DejaVu Sans"')];
+    const sans = ['Liberation Sans', 'DejaVu Sans'].map(face =>
+        [face, drawn(`"${{face}}", serif`) === drawn(`"${{face}}", monospace`), drawn(`"${{face}}"`)]);
+    return [width(title), drawn('"No such face here"'), sans];
 }})()"""
+IN_SANS = "(([title, fallback, sans]) => sans.some(([face, present, width]) => present && Math.abs(title - width) < 0.5))"
 
 # Records, from the page's own clock, when Qt's title bar for the window is first there (for a protocol that
 # runs a script in each new document before the page's own: the load benchmark's Chromium).
@@ -216,16 +220,18 @@ def main():
             titles = browser.evaluate(TITLES)
             check(titles == [" Tavrin A=1"], f"the window's title is \" Tavrin A=1\" (got {titles})")
             check(browser.evaluate("document.title") == "Tavrin A=1", "the page's title names the program")
-            # WebKit may first draw the title in the fallback face, and the page's face once it is loaded.
-            in_sans = "(([title, fallback, ...sans]) => Math.abs(title - fallback) > 0.5 && sans.some(width => " \
-                      "Math.abs(title - width) < 0.5))"
+            # A face the style sheet names may be drawn only once it is loaded.
             waited = time.monotonic()
-            browser.wait_for(f"{TITLE_WIDTHS}.then({in_sans})", timeout=5)
-            title, fallback, *sans = browser.evaluate(TITLE_WIDTHS)
+            browser.wait_for(f"{TITLE_WIDTHS}.then({IN_SANS})", timeout=5)
+            title, fallback, sans = browser.evaluate(TITLE_WIDTHS)
+            faces = [face for face, present, width in sans if present and abs(title - width) < 0.5]
             print(f"        the title's face was in {time.monotonic() - waited:.2f} s after the window")
-            check(abs(title - fallback) > 0.5 and any(abs(title - width) < 0.5 for width in sans),
-                  f"the title is drawn in a sans-serif face ({title:.1f} pixels wide; in the fallback face "
-                  f"{fallback:.1f}, in Liberation Sans and DejaVu Sans {' and '.join(f'{w:.1f}' for w in sans)})")
+            check(bool(faces), f"the title is drawn in a sans-serif face ({title:.1f} pixels wide: "
+                  + (f"{faces[0]}" if faces else "; ".join(f"{face} {width:.1f}" + ("" if present else " (missing)")
+                                                          for face, present, width in sans)) + ")")
+            # Chromium's and Firefox's own fallback face is a serif one; WebKitGTK's is the system's sans-serif.
+            print(f"        {engine}'s fallback face is {'the same' if abs(title - fallback) < 0.5 else 'another'}"
+                  f" ({fallback:.1f} pixels)")
             area = browser.evaluate(CLIENT_AREA)
             check(area[2:] == [298, 61], f"the client area is 298 x 61 (got {area[2]} x {area[3]})")
             page.origin = area[:2]
