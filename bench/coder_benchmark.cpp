@@ -87,7 +87,7 @@ void coreCommand(benchmark::State& state)
 // any timing), for the floor.
 struct WindowUnderTest {
     explicit WindowUnderTest(int length)
-        : form([](QWidget&) {})
+        : form([](QWidget&, const std::function<void()>& dismissed) { dismissed(); })
     {
         const auto pair = inputPair(length);
         for (std::size_t index = 0; index < 2; ++index) {

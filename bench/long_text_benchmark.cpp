@@ -173,7 +173,7 @@ int main(int argc, char* argv[])
         field->setMaxLength(std::numeric_limits<int>::max());
         (new QPushButton(QStringLiteral("Coder"), window.get()))->setGeometry(tavrin::form1Layout::command1);
     } else {
-        window = std::make_unique<Form1>([](QWidget&) {});
+        window = std::make_unique<Form1>([](QWidget&, const std::function<void()>& dismissed) { dismissed(); });
         field = window->findChild<QLineEdit*>(QStringLiteral("Text1"));
     }
     QWidget& form = *window;

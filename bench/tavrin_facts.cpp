@@ -31,7 +31,10 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     bool overflowed = false;
-    Form1 form([&overflowed](QWidget&) { overflowed = true; });
+    Form1 form([&overflowed](QWidget&, const std::function<void()>& dismissed) {
+        overflowed = true;
+        dismissed();
+    });
     QTextStream out(stdout);
     out.setEncoding(QStringConverter::Utf8);
     const QStringList words = QApplication::arguments().mid(1);

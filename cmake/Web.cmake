@@ -1,18 +1,21 @@
 # SPDX-FileCopyrightText: 2026 The Tavrin A=1 developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# The web build, compiled to WebAssembly: exceptions and Asyncify, the fields' face embedded, then (in packaging/web/)
-# the page, its zip and its tests in a browser.
+# The web build, compiled to WebAssembly: native wasm exceptions, no Asyncify, the fields' face embedded, then
+# (in packaging/web/) the page, its zip and its tests in a browser.
 
-# The coder reports an overflow with an exception, which emscripten compiles out unless asked; its own
-# JavaScript exceptions, not wasm's native ones, because only they go together with Asyncify.
-target_compile_options(tavrin_build_options INTERFACE -fexceptions)
-target_link_options(tavrin_build_options INTERFACE -fexceptions)
-# The overflow box's exec() waits for its OK inside the browser's event loop, and main keeps the window on
-# its stack through QApplication::exec(): Asyncify lets the program sleep there instead of unwinding.
-target_link_options(tavrin PRIVATE -sASYNCIFY)
+# The coder reports an overflow with an exception, which emscripten compiles out unless asked: wasm's own
+# exceptions, as the Qt is built (scripts/build-qt): with them and no Asyncify the page is 0.7 MB lighter
+# with brotli than with emscripten's JavaScript ones, which Asyncify needs (docs/performance.md).
+# Without Asyncify nothing can wait inside the browser's event loop: main returns, and the overflow report
+# does not wait for its OK (window/platform.cpp).
+target_compile_options(tavrin_build_options INTERFACE -fwasm-exceptions)
+target_link_options(tavrin_build_options INTERFACE -fwasm-exceptions)
 # The final optimisation of the linked program for size, as the Qt is built (docs/performance.md).
 target_link_options(tavrin PRIVATE -Oz)
+# No JavaScript made at run time (emscripten's bindings would build their calls with new Function): the
+# page's Content-Security-Policy allows scripts from its own files only.
+target_link_options(tavrin PRIVATE "SHELL:-s DYNAMIC_EXECUTION=0")
 
 # The page has only the fonts Qt embeds (DejaVu); its bold is wider than the Liberation Sans the fields ask
 # for on Linux, and "Erreur" would not fit. Liberation Sans bold goes into the program; main adds it.

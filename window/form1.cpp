@@ -136,9 +136,16 @@ void Form1::command1Click()
         overflowed = true;
     }
     fields.show();
-    if (overflowed)
-        m_reportOverflow(*this);
-    // After the report is dismissed, so that the focus coming back does not cut the message off.
+    if (overflowed) {
+        // After the report is dismissed, so that the focus coming back does not cut the message off.
+        m_reportOverflow(*this, [this] { announceResults(); });
+        return;
+    }
+    announceResults();
+}
+
+void Form1::announceResults()
+{
     m_announcer->announce(tavrin::resultsMessage({{Text2->accessibleName(), Text2->text()},
         {Text3->accessibleName(), Text3->text()},
         {Text4->accessibleName(), Text4->text()}}));

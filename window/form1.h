@@ -29,6 +29,8 @@ public:
 
 private:
     void command1Click();
+    // Has a screen reader speak the three results.
+    void announceResults();
 
     // The controls, in tab order; owned by this window through Qt's parent tree.
     QLineEdit* Text1 = nullptr;

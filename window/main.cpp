@@ -6,11 +6,13 @@
 
 #include <QApplication>
 
+#include <memory>
+
 int main(int argc, char* argv[])
 {
-    QApplication application(argc, argv);
-    tavrin::prepareApplication(application);
-    Form1 form1;
-    tavrin::showActive(form1);
-    return QApplication::exec();
+    auto application = std::make_unique<QApplication>(argc, argv);
+    tavrin::prepareApplication(*application);
+    auto form1 = std::make_unique<Form1>();
+    tavrin::showActive(*form1);
+    return tavrin::run(std::move(application), std::move(form1));
 }

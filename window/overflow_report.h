@@ -10,10 +10,12 @@ class QWidget;
 
 namespace tavrin {
 
-using OverflowReport = std::function<void(QWidget& window)>;
+// Reports an overflow over the window, and calls dismissed once the user has taken it in (at once, for a
+// report that does not wait).
+using OverflowReport = std::function<void(QWidget& window, std::function<void()> dismissed)>;
 
 // A modal error box over the window saying, in the user's language, what went past its limit; the program
 // goes on once it is dismissed.
-void showOverflowMessage(QWidget& window);
+void showOverflowMessage(QWidget& window, std::function<void()> dismissed);
 
 } // namespace tavrin

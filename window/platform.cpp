@@ -5,12 +5,22 @@
 #include "user_language.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFont>
 #include <QFontDatabase>
 #include <QWidget>
 
+#include <utility>
+
 #ifdef Q_OS_WIN
 #include <windows.h>
+#endif
+#ifdef Q_OS_WASM
+#include <QAccessible>
+#include <QEvent>
+#include <QObject>
+
+#include <emscripten.h>
 #endif
 
 namespace {
@@ -42,6 +52,38 @@ void beforeShowing(QWidget&)
 void afterShowing(QWidget&)
 {
 }
+
+// Once main has returned, nothing runs QApplication::exec(), and Qt's quit on closing the last window, which
+// only exec() honours, never comes. The page does what exec() would: a window that quits on close ends the
+// program once it is closed, and the page then says so (its onExit).
+class EndsWithWindow final : public QObject {
+public:
+    explicit EndsWithWindow(QWidget& window)
+        : QObject(&window)
+        , m_window(window)
+    {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // After the close has run, from a task of the browser's own: the program's end unwinds the stack it
+        // is called on, which must not hold Qt's event handling.
+        if (watched == &m_window && event->type() == QEvent::Close)
+            emscripten_async_call(&EndsWithWindow::endIfClosed, &m_window, 0);
+        return false;
+    }
+
+private:
+    static void endIfClosed(void* window)
+    {
+        const auto* closed = static_cast<QWidget*>(window);
+        if (!closed->isVisible() && closed->testAttribute(Qt::WA_QuitOnClose))
+            emscripten_force_exit(0);
+    }
+
+    QWidget& m_window;
+};
 #else
 // X11 and Wayland: a normal top-level window. A tool window would be a utility window transient for the
 // application, which task bars and window switchers leave out: once covered, or minimized where the window
@@ -90,5 +132,46 @@ void showActive(QWidget& window)
     window.show();
     afterShowing(window);
 }
+
+#ifdef Q_OS_WASM
+// A page cannot wait inside a slot: the program runs only in the browser's event handlers, which must
+// return. The dialog keeps its window from input while it is open, and says when it is done.
+void showModal(QDialog* dialog, std::function<void()> dismissed)
+{
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::WindowModal);
+    QObject::connect(dialog, &QDialog::finished, dialog, [dismissed = std::move(dismissed)] { dismissed(); });
+    dialog->open();
+}
+
+int run(std::unique_ptr<QApplication> application, std::unique_ptr<QWidget> window)
+{
+    // The browser runs the events once main has returned, for as long as the page is open; the program ends,
+    // and the page says so, when the window is closed.
+    static const std::unique_ptr<QApplication> pageApplication = std::move(application);
+    static const std::unique_ptr<QWidget> pageWindow = std::move(window);
+    new EndsWithWindow(*pageWindow);
+    // What exec() does before its loop: the root of the accessibility tree, from which the page's screen
+    // reader mirror is made once a screen reader asks for it.
+    QAccessible::setRootObject(pageApplication.get());
+    return 0;
+}
+#else
+void showModal(QDialog* dialog, std::function<void()> dismissed)
+{
+    const std::unique_ptr<QDialog> owned(dialog);
+    owned->exec();
+    dismissed();
+}
+
+int run(std::unique_ptr<QApplication> application, std::unique_ptr<QWidget> window)
+{
+    const int exitCode = QApplication::exec();
+    // The window before the application it belongs to.
+    window.reset();
+    application.reset();
+    return exitCode;
+}
+#endif
 
 } // namespace tavrin

@@ -137,16 +137,27 @@ list_notices() {
 }
 
 # The index's paragraph on where Qt's source is: TARGET (the argument of scripts/build-qt), what that build
-# made of it, and where the program's source, which holds that script, is published.
+# made of it, where the program's source, which holds that script, is published, then the patches the
+# script applies to Qt's source, by their paths in the program's source (none: Qt is built unchanged).
 qt_source_offer() {
-  local target=$1 made=$2 program_source=$3 release codename qt_source_version
+  local target=$1 made=$2 program_source=$3 release codename qt_source_version changed held="That script is"
+  shift 3
   release=$(. /etc/os-release && echo "$VERSION_ID")
   codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
   qt_source_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
+  if (($# == 0)); then
+    changed="built, unchanged,"
+  elif (($# == 1)); then
+    changed="built, with the patch $1 applied,"
+    held="That script and the patch are"
+  else
+    changed="built, with the patches $(printf '%s, ' "${@:1:$#-1}")and ${!#} applied,"
+    held="That script and the patches are"
+  fi
   fmt -w 100 <<EOT
-Qt and the third-party code in it are built, unchanged, from Debian's source package qt6-base, version
+Qt and the third-party code in it are $changed from Debian's source package qt6-base, version
 $qt_source_version (Debian $release, "$codename": apt-get source qt6-base=$qt_source_version, or from the
 Debian archive), $made by scripts/build-qt $target, which holds every configure option used and rebuilds
-them. That script is in $program_source.
+them. $held in $program_source.
 EOT
 }

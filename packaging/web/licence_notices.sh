@@ -13,6 +13,11 @@ set -euo pipefail
 site=$1 qt_prefix=$2 qt_version=$3 field_font=$4 source_tarball=$5
 out="$site/LICENSES"
 mkdir -p "$out"
+# The patches scripts/build-qt applies to Qt's source for the page, by their paths in the program's source.
+qt_patches=()
+for patch in "$(dirname "$0")"/qt-patches/*.patch; do
+  qt_patches+=("packaging/web/qt-patches/$(basename "$patch")")
+done
 
 qt_copyright=/usr/share/doc/qt6-base-dev/copyright
 emscripten_copyright=/usr/share/doc/emscripten/copyright
@@ -85,7 +90,8 @@ Where the source is
 -------------------
 
 EOT
-  qt_source_offer wasm "compiled to WebAssembly into tavrin.wasm" "$source_tarball, the source of Tavrin A=1"
+  qt_source_offer wasm "compiled to WebAssembly into tavrin.wasm" "$source_tarball, the source of Tavrin A=1" \
+    "${qt_patches[@]}"
   cat <<EOT
 Emscripten and the font are Debian's own, from the packages named above
 (source packages emscripten and $(dpkg-query -W -f='${source:Package}' "$font_package")).

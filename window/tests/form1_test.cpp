@@ -67,7 +67,10 @@ private:
 
 std::unique_ptr<Form1> Form1Test::makeShownForm()
 {
-    auto form = std::make_unique<Form1>([this](QWidget&) { ++m_overflowReports; });
+    auto form = std::make_unique<Form1>([this](QWidget&, const std::function<void()>& dismissed) {
+        ++m_overflowReports;
+        dismissed();
+    });
     form->show();
     if (!QTest::qWaitForWindowActive(form.get()))
         qWarning("the window did not become active");

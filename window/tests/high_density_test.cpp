@@ -23,7 +23,7 @@ private slots:
     void textStaysInsideItsField();
 
 private:
-    Form1 m_form{[](QWidget&) {}};
+    Form1 m_form{[](QWidget&, const std::function<void()>& dismissed) { dismissed(); }};
 };
 
 void HighDensityTest::initTestCase()

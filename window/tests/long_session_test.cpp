@@ -110,7 +110,10 @@ private:
 
 void LongSessionTest::initTestCase()
 {
-    m_form = std::make_unique<Form1>([this](QWidget&) { ++m_overflowReports; });
+    m_form = std::make_unique<Form1>([this](QWidget&, const std::function<void()>& dismissed) {
+        ++m_overflowReports;
+        dismissed();
+    });
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
 }

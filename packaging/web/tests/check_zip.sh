@@ -5,10 +5,10 @@
 # usage: check_zip.sh ZIP
 #
 # Checks the web zip: the page, the program, Qt's loader and the favicon, what installs the page (the app
-# manifest, its icons, the service worker and the page's script and style sheet), the licence notices of all
+# manifest, its icons, the service worker and the page's scripts and style sheet), the licence notices of all
 # that the program holds with their index, and the program's source, which unpacks into a tree with the build
-# and the script that builds its Qt; and nothing else. Every URL of the page is relative, so that it works
-# from any folder of any server.
+# and the script that builds its Qt with the patches it applies; and nothing else. Every URL of the page is
+# relative, so that it works from any folder of any server.
 set -euo pipefail
 zip=$1
 work=$(mktemp -d)
@@ -21,9 +21,9 @@ fail() { echo "FAILED: $*"; failures=$((failures + 1)); }
 tarball=$(cd "$top" && ls source/tavrin-*.tar.gz)
 notices=(README.txt GPL-3.0-or-later.txt LGPL-3.0.txt Qt.txt Emscripten.txt Liberation.txt DejaVu.txt FreeType.txt
   HarfBuzz.txt libpng.txt zlib.txt PCRE2.txt double-conversion.txt easing.txt TinyCBOR.txt MD4-MD5.txt SHA-2.txt
-  SHA-3.txt Unicode.txt MD4C.txt)
-page_files=(tavrin.html tavrin.js tavrin.wasm qtloader.js favicon.ico manifest.json icon-192.png icon-512.png offline.js
-  tavrin.css)
+  SHA-3.txt Unicode.txt)
+page_files=(tavrin.html tavrin.css tavrin-start.js tavrin.js tavrin.wasm qtloader.js favicon.ico manifest.json
+  icon-192.png icon-512.png offline.js)
 listed=("${page_files[@]}" service-worker.js "$tarball" "${notices[@]/#/LICENSES/}")
 diff <(printf '%s\n' "${listed[@]}" | LC_ALL=C sort) <(cd "$top" && find . -type f | sed 's|^\./||' | LC_ALL=C sort) \
   || fail "the zip holds other files than the listed ones (< listed, > in the zip)"
@@ -40,6 +40,12 @@ tar -xzf "$top/$tarball" -C "$work"
 source_tree="$work/$(basename "$tarball" .tar.gz)"
 for file in CMakeLists.txt window/main.cpp scripts/build-qt packaging/web/tavrin.html; do
   [[ -f "$source_tree/$file" ]] || fail "the source tarball has no $file"
+done
+# The Qt in the page is built with these patches, which the notices name.
+for patch in "$source_tree"/packaging/web/qt-patches/*.patch; do
+  [[ -f "$patch" ]] || { fail "the source tarball has no patch to Qt"; break; }
+  grep -q "packaging/web/qt-patches/$(basename "$patch")" "$top/LICENSES/README.txt" \
+    || fail "README.txt does not name the patch $(basename "$patch")"
 done
 
 icons=$(icotool -l "$top/favicon.ico")

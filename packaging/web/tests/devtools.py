@@ -24,7 +24,7 @@ class ProtocolError(RuntimeError):
 
 
 class Browser:
-    def __init__(self, chromium, width=800, height=600, arguments=()):
+    def __init__(self, chromium, width=800, height=600, language="en-US", arguments=()):
         self._scratch = tempfile.mkdtemp(prefix="tavrin-chromium-")
         to_browser_read, self._to_browser = os.pipe()
         self._from_browser, from_browser_write = os.pipe()
@@ -57,7 +57,9 @@ class Browser:
                 "--disable-background-networking",
                 "--disable-component-update",
                 "--disable-sync",
-                "--lang=en-US",
+                # The browser's language, which a page reads from navigator.languages.
+                f"--lang={language}",
+                f"--accept-lang={language}",
                 "--force-device-scale-factor=1",
                 f"--window-size={width},{height}",
                 f"--user-data-dir={os.path.join(self._scratch, 'profile')}",
@@ -160,6 +162,25 @@ class Browser:
                 return value or None
             time.sleep(interval)
 
+    def live_regions(self):
+        """The live regions of the page's accessibility tree, as a screen reader meets them: each one's
+        politeness and its text (its text nodes, in order), shadow DOMs included."""
+        nodes = self.call("Accessibility.getFullAXTree")["nodes"]
+        by_id = {node["nodeId"]: node for node in nodes}
+
+        def text(node):
+            if node.get("role", {}).get("value") == "StaticText":
+                return node.get("name", {}).get("value", "")
+            return "".join(text(by_id[child]) for child in node.get("childIds", []) if child in by_id)
+
+        def live(node):
+            properties = {p["name"]: p["value"].get("value") for p in (node or {}).get("properties", [])}
+            return properties.get("live") if properties.get("live") in ("polite", "assertive") else None
+
+        # A region's own node, not those inside it, which report the region's politeness too.
+        return [(live(node), text(node)) for node in nodes
+                if live(node) and not live(by_id.get(node.get("parentId")))]
+
     def screenshot(self, x, y, width, height):
         """The page's pixels in the given rectangle of CSS pixels."""
         clip = {"x": x, "y": y, "width": width, "height": height, "scale": 1}
@@ -192,6 +213,9 @@ class Image:
 
     def crop(self, x, y, width, height):
         return Image(width, height, [row[3 * x : 3 * (x + width)] for row in self._rows[y : y + height]])
+
+    def pixels(self):
+        return (self.pixel(x, y) for y in range(self.height) for x in range(self.width))
 
 
 def decode_png(data):

@@ -99,7 +99,7 @@ class Chromium(Driver):
     engine = "chromium"
 
     def __init__(self, program, width, height, arguments=()):
-        self.browser = Browser(program, width, height, arguments)
+        self.browser = Browser(program, width, height, arguments=arguments)
         self.browser.attach_to_page()
         for domain in ("Page", "Runtime", "Network"):
             self.browser.call(f"{domain}.enable")

@@ -24,7 +24,7 @@ import zipfile
 
 sys.dont_write_bytecode = True  # nothing written into the checkout
 import engines  # noqa: E402
-from page_in_browser import CLIENT_AREA, COMMAND1, KEPT, WINDOW_SHOWN, Handler, Page, precached  # noqa: E402
+from page_in_engine import CLIENT_AREA, COMMAND1, KEPT, WINDOW_SHOWN, Handler, Page, precached  # noqa: E402
 
 HELLO = ["52", "URYYB", "91"]
 # The release marker the rebuild adds to the page.

@@ -21,7 +21,7 @@ import threading
 
 sys.dont_write_bytecode = True  # nothing written into the checkout
 from devtools import Browser  # noqa: E402
-from page_in_browser import CLIENT_AREA, COMMAND1, FIELD_VALUES, SHADOW, TEXT1, WINDOW_SHOWN, Handler, same_as  # noqa: E402
+from page_in_engine import CLIENT_AREA, COMMAND1, FIELD_VALUES, SHADOW, TEXT1, WINDOW_SHOWN, Handler, same_as  # noqa: E402
 
 PHONE = (360, 740)
 HELLO = ["52", "URYYB", "91"]
