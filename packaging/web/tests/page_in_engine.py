@@ -3,12 +3,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """usage: page_in_engine.py ENGINE PROGRAM SITE
 
-The checks of the page that every browser engine can make, in one of them (chromium, firefox or webkit, engines.py; PROGRAM is the
-browser, or for webkit its WebDriver): SITE served from 127.0.0.1 in a sub-folder of its own, then the
+The checks of the page that every browser engine can make, in one of them (chromium, firefox or webkit,
+engines.py; PROGRAM is the browser, or for webkit its WebDriver): SITE served from 127.0.0.1 in a sub-folder of its own, then the
 window, typing, clicks and keys as the engine's own input events, and the results read back from the DOM
 mirror of Qt's accessibility tree (which a screen reader also reads). Checks that the window shows with its
 title, in a sans-serif face, and its size; Hello, abc1 and 1261 x Z (the overflow report dismissed, the
-program going on); the tab order; Enter inert; that "Coder" and "Erreur" fit their controls; and that the
+program going on), each result written into the window's polite live region; the tab order; Enter inert; that "Coder" and "Erreur" fit their controls; and that the
 page asked for nothing outside its folder, set no cookie and stored nothing but, in the service worker's
 cache, its own files.
 """
@@ -93,6 +93,13 @@ WINDOW_SHOWN = f"""(() => {SHADOW}?.querySelector('.title-bar') && {SHADOW}.quer
     ? performance.now() : 0)()"""
 
 
+# The live regions of the page, and what each holds: where Qt writes what a screen reader is to speak.
+LIVE = f"""[...({SHADOW}?.querySelectorAll('[aria-live]') ?? []), ...document.querySelectorAll('[aria-live]')]
+    .map(region => [region.getAttribute('aria-live'), region.textContent])"""
+SPOKEN = {"Hello": "Letter sum 52, Encoded word URYYB, Encoded letter sum 91", "abc1": "Letter sum Erreur",
+          "1261 x Z": "The results were emptied"}
+
+
 def same_as(values):
     """A JavaScript test that v, an array, holds exactly these values."""
     return f"JSON.stringify(v) === {json.dumps(json.dumps(values, separators=(',', ':')))}"
@@ -123,6 +130,16 @@ class Page:
         """Waits for the three result fields to read as expected; returns what they last read."""
         got = self.browser.wait_for(f"(v => {same_as(expected)} && v)({FIELD_VALUES})", timeout)
         return got or self.browser.evaluate(FIELD_VALUES)
+
+    def spoken(self, text, timeout=10):
+        """Waits for a polite live region to hold the text; returns the regions as they last were."""
+        found = self.browser.wait_for(f"(regions => regions.some(([politeness, said]) => politeness === 'polite' "
+                                      f"&& said === {json.dumps(text)}) && regions)({LIVE})", timeout)
+        return found or self.browser.evaluate(LIVE)
+
+    def heard(self, check, case):
+        regions = self.spoken(SPOKEN[case])
+        check(["polite", SPOKEN[case]] in regions, f"the live region then says \"{SPOKEN[case]}\" (regions: {regions})")
 
     def picture(self, control):
         return self.browser.screenshot(self.origin[0] + control[0], self.origin[1] + control[1], control[2], control[3])
@@ -256,6 +273,7 @@ def main():
             results = page.results(["52", "URYYB", "91"])
             check(results == ["52", "URYYB", "91"],
                   f"Tab to the button and Space codes Hello: 52, URYYB, 91 (got {results})")
+            page.heard(check, "Hello")
             for name, control in (("Text2", TEXT2), ("Text3", TEXT3), ("Text4", TEXT4), ("Text1", TEXT1)):
                 page.press("Tab")
                 time.sleep(0.3)
@@ -270,6 +288,7 @@ def main():
             page.click(COMMAND1)
             results = page.results(["Erreur", "", ""])
             check(results == ["Erreur", "", ""], f"a click on Coder with abc1 gives Erreur (got {results})")
+            page.heard(check, "abc1")
             # The same word in the wide Text1, in the same font, shows how wide it is drawn whole.
             whole = text_width(page.picture(TEXT2), FIELD_COLOUR)
             page.replace_word("Erreur")
@@ -288,6 +307,7 @@ def main():
             check(report, "the report names the limit, 32767")
             page.press("Enter")
             check(browser.wait_for(f"{TITLES}.length === 1") is not None, "Enter on the report closes it")
+            page.heard(check, "1261 x Z")
             page.replace_word("Hello")
             page.click(COMMAND1)
             results = page.results(["52", "URYYB", "91"])
