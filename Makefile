@@ -10,9 +10,9 @@ export WARNINGS_AS_ERRORS
 # `make X` for a build made in a clean root of a Debian release runs `make X-here` there, on the committed
 # tree (scripts/in-debian-root), and takes what X-here leaves in OUT back into build/$(2); on a machine of that
 # release, `make X-here` runs without the root. The root sees nothing of this environment: the settings that
-# matter go in with the command. A fresh root has no make: the build set comes first.
+# matter go in with the command. A fresh root has no make: the build set comes first, or the sets $(4) name.
 COMMIT_TIME := $(shell git log -1 --format=%ct 2>/dev/null)
-IN_ROOT = mkdir -p build/$(2) && scripts/in-debian-root --out build/$(2) $(1) -- 'scripts/install-dependencies && make $(3)-here OUT=/out \
+IN_ROOT = mkdir -p build/$(2) && scripts/in-debian-root --out build/$(2) $(1) -- 'scripts/install-dependencies $(4) && make $(3)-here OUT=/out \
 	WARNINGS_AS_ERRORS=$(WARNINGS_AS_ERRORS) $(if $(COMMIT_TIME),SOURCE_DATE_EPOCH=$(COMMIT_TIME)) \
 	$(if $(CMAKE_BUILD_PARALLEL_LEVEL),CMAKE_BUILD_PARALLEL_LEVEL=$(CMAKE_BUILD_PARALLEL_LEVEL))'
 # What an X-here target leaves for its caller: $(1), the files, when OUT is set.
@@ -53,15 +53,18 @@ bench:
 	cmake --build --preset release
 	bench/run build/release $(BENCH_CPUS)
 
-# The Debian package, then a check that it installs, starts and removes cleanly; the release checks are what a
-# distribution checks before it takes the package.
+# The Debian package, built from its source package as Debian builds one (docs/debian.md), then a check that it
+# installs, starts and removes cleanly; the release checks are what a distribution checks before it takes the
+# package. PACKAGE_BUILD is where dpkg-buildpackage built it.
+PACKAGE_BUILD = $(wildcard build/$(1)/tavrin-[0-9]*/obj-*)
 package:
-	packaging/linux/make_package.sh release
+	packaging/linux/make_package.sh build/release
 package-test: package
 	packaging/linux/check_deb_package.sh build/release/tavrin_*.deb
 release-check: package
 	reuse lint
-	packaging/linux/audit_deb_package.sh build/release/tavrin_*.deb build/release
+	packaging/linux/check_copyright.py
+	packaging/linux/audit_deb_package.sh build/release/tavrin_*.deb $(call PACKAGE_BUILD,release)
 	packaging/linux/check_reproducible.sh
 
 # The source of the commit checked out, build/tavrin-VERSION.tar.gz: the same commit gives the same bytes.
@@ -70,6 +73,20 @@ dist:
 
 format: build
 	cmake --build --preset dev --target format
+
+# The Debian source package, as Debian's archive takes it, in a fresh root of each release of DEBIAN_RELEASES:
+# made from the commit, built with what its .dsc declares and no more, its tests, lintian and the package checks,
+# and its autopkgtest (packaging/linux/check_source_package.sh); the source package, the binary packages and the
+# .changes in build/debian-RELEASE/. The root starts with build-essential alone, as a build daemon's does.
+# Unstable on demand: make source-package DEBIAN_RELEASES=unstable. All at once with `make -j3`.
+DEBIAN_RELEASES ?= 12 13 testing
+.PHONY: source-package source-package-here
+source-package: $(DEBIAN_RELEASES:%=source-package-on-%)
+source-package-on-%:
+	$(call IN_ROOT,$*,debian-$*,source-package,--bare --source-package)
+source-package-here:
+	packaging/linux/check_source_package.sh build/source
+	$(call TAKE_OUT,build/source/tavrin_* build/source/tavrin-dbgsym_* build/source/autopkgtest)
 
 # 64-bit Windows, cross-built against the Qt of scripts/build-qt windows: the zip, the installer and the
 # source they are built from, in build/windows/; windows-test runs their tests under Wine.
@@ -94,16 +111,17 @@ arm64-test-on-%:
 	$(call IN_ROOT,$*,arm64,arm64-test)
 arm64-here:
 	scripts/install-dependencies --arm64
-	packaging/linux/make_package.sh arm64
+	packaging/linux/make_package.sh build/arm64 arm64
 	$(call TAKE_OUT,build/arm64/tavrin_*_arm64.deb)
-# The package is built first, so that the test build reuses its program.
+# The tests build the program again with the preset, under the emulator; the package's audit reads how
+# dpkg-buildpackage compiled it.
 arm64-test-here: arm64-here
 	scripts/install-dependencies --arm64-test
 	$(call CONFIGURE,arm64) -DBUILD_TESTING=ON
 	cmake --build --preset arm64
 	ctest --preset arm64
 	packaging/linux/check_deb_package.sh build/arm64/tavrin_*_arm64.deb
-	packaging/linux/audit_deb_package.sh build/arm64/tavrin_*_arm64.deb build/arm64
+	packaging/linux/audit_deb_package.sh build/arm64/tavrin_*_arm64.deb $(call PACKAGE_BUILD,arm64)
 
 # The page, built in a clean Debian 13 root against the Qt of scripts/build-qt wasm: tavrin.html, tavrin.js,
 # tavrin.wasm, Qt's loader and the zip in build/web/; web-test then tests it in a browser there, and web-bench

@@ -2,14 +2,17 @@
 # SPDX-FileCopyrightText: 2026 The Tavrin A=1 developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# What a distribution checks before it takes a package: lintian --pedantic with no error and no warning, the
+# What a distribution checks before it takes a package: lintian --pedantic on the upload (the .changes beside the
+# package: the source package and every binary package built from it) with no error and no warning, the
 # packaged AppStream metadata valid, and the packaged /usr/bin/tavrin hardened (hardening-check) and without a
 # run path (readelf -d). The package may be for another processor than this machine's (amd64 or arm64): its
 # program is then read with that processor's objdump.
-# usage: audit_deb_package.sh PACKAGE.deb BUILD_DIR
+# usage: audit_deb_package.sh PACKAGE.deb BUILD_DIR (where dpkg-buildpackage built it)
 set -euo pipefail
 package=$(realpath "$1")
 build=$2
+changes=${package%.deb}.changes
+[[ -f "$changes" ]] || { echo "no $(basename "$changes") beside the package"; exit 1; }
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 
@@ -22,10 +25,10 @@ if [[ "$architecture" != "$(dpkg --print-architecture)" ]]; then
     export PATH="$root/tools:$PATH"
 fi
 
-echo "== lintian --pedantic $(basename "$package")"
+echo "== lintian --pedantic $(basename "$changes")"
 # Overridden tags are shown too (as O:), and then count towards lintian's status 2; 1 means it could not run.
 status=0
-lintian --pedantic --show-overrides "$package" >"$root/lintian.log" 2>/dev/null || status=$?
+lintian --pedantic --show-overrides "$changes" >"$root/lintian.log" 2>/dev/null || status=$?
 cat "$root/lintian.log"
 ((status != 1)) || { echo "lintian could not check the package"; exit 1; }
 if grep -qE '^(E|W):' "$root/lintian.log"; then

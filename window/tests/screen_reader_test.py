@@ -6,8 +6,11 @@
 
 Run inside accessibility_session.sh. Orca's speech is read from its debug output, which logs every string
 it sends to the speech synthesizer; no sound is made. The output goes to a terminal, where Python writes
-line by line (into a file it would write in blocks, long after the fact). Prints what Orca spoke after each press and fails
-unless it spoke the results. usage: screen_reader_test.py PROGRAM
+line by line (into a file it would write in blocks, long after the fact). Prints what Orca spoke after each
+press and fails unless it spoke the results.
+
+Each wait ends as soon as Orca's output brings the words waited for, and otherwise at a time limit that a
+loaded machine stays well within: a silence still fails, only later. usage: screen_reader_test.py PROGRAM
 """
 
 import os
@@ -17,6 +20,7 @@ import subprocess
 import sys
 import tempfile
 import threading
+import time
 
 from accessibility_client import find_application, wait_for
 
@@ -30,6 +34,18 @@ CASES = [
     ("abc1", "Letter sum Erreur"),
     ("Z" * 1261, "The results were emptied"),
 ]
+
+
+# How long Orca may take to start (it loads every script and setting first), and to say what a press makes
+# it say.
+ORCA_START_SECONDS = 120
+SPEECH_SECONDS = 60
+
+
+def same_words(heard, expected):
+    """Whether an utterance says the expected words. Orca up to 47 ends what it says of a control, and of a
+    notification, with a full stop ("Word text."), Orca 51 without ("Word text"); the words are the same."""
+    return heard.rstrip(".") == expected.rstrip(".")
 
 
 def spoken_message(message, qt_version):
@@ -53,7 +69,8 @@ class Speech:
         self._terminal, self._orca_side = pty.openpty()
         self.path = os.ttyname(self._orca_side)
         self._lines = []
-        self._lock = threading.Lock()
+        self._spoken = []
+        self._arrived = threading.Condition()
         self.seen = 0
         threading.Thread(target=self._read, daemon=True).start()
 
@@ -68,31 +85,27 @@ class Speech:
                 return
             pending += chunk
             *complete, pending = pending.split(b"\n")
-            with self._lock:
-                self._lines.extend(line.decode(errors="replace").rstrip("\r") for line in complete)
+            lines = [line.decode(errors="replace").rstrip("\r") for line in complete]
+            with self._arrived:
+                self._lines.extend(lines)
+                self._spoken.extend(match.group(1) for match in map(SPEECH.search, lines) if match)
+                self._arrived.notify_all()
 
-    def new(self):
-        """What was spoken since the last call."""
-        with self._lock:
-            spoken = [match.group(1) for match in map(SPEECH.search, self._lines) if match]
-        fresh, self.seen = spoken[self.seen:], len(spoken)
-        return fresh
-
-    def wait_for(self, text, seconds=20):
-        """Waits until Orca has spoken the text; gives everything spoken meanwhile."""
-        spoken = []
-
-        def heard():
-            spoken.extend(self.new())
-            return text in spoken
-
-        try:
-            wait_for(heard, f"Orca to say {text!r}; it said {spoken}", seconds)
-        except AssertionError:
-            with self._lock:
-                print("Orca's last words:", *self._lines[-15:], sep="\n    ", file=sys.stderr)
-            raise
-        return spoken
+    def wait_for(self, text, seconds=SPEECH_SECONDS):
+        """Waits until Orca has said the text, and gives everything it said since the last wait; fails, with
+        what it said meanwhile, if it has not said it within the time."""
+        deadline = time.monotonic() + seconds
+        with self._arrived:
+            while True:
+                fresh = self._spoken[self.seen:]
+                if any(same_words(heard, text) for heard in fresh):
+                    self.seen = len(self._spoken)
+                    return fresh
+                remaining = deadline - time.monotonic()
+                if remaining <= 0:
+                    print("Orca's last words:", *self._lines[-15:], sep="\n    ", file=sys.stderr)
+                    raise AssertionError(f"Orca did not say {text!r} within {seconds} s; it said {fresh}")
+                self._arrived.wait(remaining)
 
 
 def key(*names):
@@ -108,9 +121,10 @@ def main():
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     program = None
     try:
-        speech.wait_for("Screen reader on.")
+        speech.wait_for("Screen reader on.", ORCA_START_SECONDS)
         program = subprocess.Popen([PROGRAM], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        application = wait_for(lambda: find_application(program.pid), "the program on the accessibility bus")
+        application = wait_for(lambda: find_application(program.pid), "the program on the accessibility bus",
+                               SPEECH_SECONDS)
         frame = application[0]
         # The Qt the program runs on, as its accessibility bridge tells it, decides how it announces.
         qt_version = tuple(int(part) for part in application.get_toolkit_version().split(".")[:2])
@@ -131,7 +145,7 @@ def main():
                     # The overflow box takes the focus; Orca reads it, and Space on its button closes it.
                     spoken += speech.wait_for(spoken_button("OK", button))
                     key("space")
-                spoken += speech.wait_for(spoken_message(expected, qt_version), seconds=10)
+                spoken += speech.wait_for(spoken_message(expected, qt_version))
                 verdict = "ok"
             except AssertionError as failure:
                 spoken.append(str(failure))

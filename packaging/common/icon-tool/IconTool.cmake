@@ -10,7 +10,9 @@ if(CMAKE_CROSSCOMPILING AND NOT PROJECT_NAME STREQUAL "tavrin_icon_tool")
     ExternalProject_Add(png_from_xpm
         SOURCE_DIR "${CMAKE_CURRENT_LIST_DIR}"
         BINARY_DIR "${PROJECT_BINARY_DIR}/icon-tool"
+        # The flags in the environment are the target's (a Debian cross build sets them), not the build machine's.
         CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release -DCMAKE_COMPILE_WARNING_AS_ERROR=${CMAKE_COMPILE_WARNING_AS_ERROR}
+            -DCMAKE_CXX_FLAGS= -DCMAKE_EXE_LINKER_FLAGS=
         INSTALL_COMMAND ""
         # Its own build decides whether anything changed.
         BUILD_ALWAYS TRUE
