@@ -4,9 +4,11 @@
 #
 # usage: check_zip.sh ZIP
 #
-# Checks the web zip: the page, the program, Qt's loader and the favicon, the licence notices of all that
-# the program holds with their index, and the program's source, which unpacks into a tree with the build
-# and the script that builds its Qt with the patches it applies; and nothing else.
+# Checks the web zip: the page, the program, Qt's loader and the favicon, what installs the page (the app
+# manifest, its icons, the service worker and the page's scripts and style sheet), the licence notices of all
+# that the program holds with their index, and the program's source, which unpacks into a tree with the build
+# and the script that builds its Qt with the patches it applies; and nothing else. Every URL of the page is
+# relative, so that it works from any folder of any server.
 set -euo pipefail
 zip=$1
 work=$(mktemp -d)
@@ -20,7 +22,9 @@ tarball=$(cd "$top" && ls source/tavrin-*.tar.gz)
 notices=(README.txt GPL-3.0-or-later.txt LGPL-3.0.txt Qt.txt Emscripten.txt Liberation.txt DejaVu.txt FreeType.txt
   HarfBuzz.txt libpng.txt zlib.txt PCRE2.txt double-conversion.txt easing.txt TinyCBOR.txt MD4-MD5.txt SHA-2.txt
   SHA-3.txt Unicode.txt)
-listed=(tavrin.html tavrin.css tavrin-start.js tavrin.js tavrin.wasm qtloader.js favicon.ico "$tarball" "${notices[@]/#/LICENSES/}")
+page_files=(tavrin.html tavrin.css tavrin-start.js tavrin.js tavrin.wasm qtloader.js favicon.ico manifest.json
+  icon-192.png icon-512.png offline.js)
+listed=("${page_files[@]}" service-worker.js "$tarball" "${notices[@]/#/LICENSES/}")
 diff <(printf '%s\n' "${listed[@]}" | LC_ALL=C sort) <(cd "$top" && find . -type f | sed 's|^\./||' | LC_ALL=C sort) \
   || fail "the zip holds other files than the listed ones (< listed, > in the zip)"
 
@@ -47,6 +51,19 @@ done
 icons=$(icotool -l "$top/favicon.ico")
 grep -q -- '--width=48 --height=48' <<<"$icons" || fail "the favicon has no 48-pixel picture"
 grep -q '<link rel="icon" href="favicon.ico">' "$top/tavrin.html" || fail "the page does not name its favicon"
+
+for size in 192 512; do
+  file "$top/icon-$size.png" | grep -q "PNG image data, $size x $size" || fail "icon-$size.png is not a $size-pixel PNG"
+done
+# The worker keeps exactly the page's own files.
+kept=$(sed -n 's/^const FILES = \[\(.*\)\];$/\1/p' "$top/service-worker.js" | tr -d '" ' | tr , '\n' | LC_ALL=C sort)
+diff <(printf '%s\n' "${page_files[@]}" | LC_ALL=C sort) <(echo "$kept") || fail "the service worker keeps other files"
+# Absolute URLs (a leading slash or a scheme) would tie the page to one folder or one server.
+absolute=$( (grep -oE '(src|href)="[^"]*"' "$top/tavrin.html" | cut -d'"' -f2
+  grep -oE '"(start_url|scope|src)": *"[^"]*"' "$top/manifest.json" | cut -d'"' -f4
+  sed -n 's/^const FILES = \[\(.*\)\];$/\1/p' "$top/service-worker.js" | tr -d '" ' | tr , '\n'
+  grep -oE 'register\("[^"]*"' "$top/offline.js" | cut -d'"' -f2) | grep -E '^(/|[a-z]+:)' || true)
+[[ -z "$absolute" ]] || fail "absolute URLs in the page: $absolute"
 
 ((failures == 0)) && echo "The web zip holds the page, its licences and its source."
 exit $((failures > 0))

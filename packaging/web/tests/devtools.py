@@ -8,6 +8,7 @@ The browser's profile, cache and home are a scratch folder of its own, removed w
 """
 
 import base64
+import fcntl
 import json
 import os
 import shutil
@@ -23,14 +24,16 @@ class ProtocolError(RuntimeError):
 
 
 class Browser:
-    def __init__(self, chromium, width=800, height=600, language="en-US"):
+    def __init__(self, chromium, width=800, height=600, language="en-US", arguments=()):
         self._scratch = tempfile.mkdtemp(prefix="tavrin-chromium-")
         to_browser_read, self._to_browser = os.pipe()
         self._from_browser, from_browser_write = os.pipe()
 
         def give_pipes():
-            os.dup2(to_browser_read, 3)
-            os.dup2(from_browser_write, 4)
+            # Each end moved out of the way first: either may itself be descriptor 3 or 4.
+            reading, writing = (fcntl.fcntl(end, fcntl.F_DUPFD, 10) for end in (to_browser_read, from_browser_write))
+            os.dup2(reading, 3)
+            os.dup2(writing, 4)
 
         home = os.path.join(self._scratch, "home")
         os.mkdir(home)
@@ -61,6 +64,7 @@ class Browser:
                 f"--window-size={width},{height}",
                 f"--user-data-dir={os.path.join(self._scratch, 'profile')}",
                 "--remote-debugging-pipe",
+                *arguments,
                 "about:blank",
             ],
             preexec_fn=give_pipes,
@@ -206,6 +210,9 @@ class Image:
     def pixel(self, x, y):
         row = self._rows[y]
         return row[3 * x], row[3 * x + 1], row[3 * x + 2]
+
+    def crop(self, x, y, width, height):
+        return Image(width, height, [row[3 * x : 3 * (x + width)] for row in self._rows[y : y + height]])
 
     def pixels(self):
         return (self.pixel(x, y) for y in range(self.height) for x in range(self.width))

@@ -11,7 +11,8 @@ Enter or Space, the program going on); the tab order; Enter inert; that "Coder" 
 controls; that a screen reader hears each result, through a live region of the browser's accessibility
 tree, in English and under a French browser in French; that closing the window ends the program; that the
 page broke no rule of its Content-Security-Policy and logged no error; and that it asked for nothing outside
-its folder, set no cookie and stored nothing.
+its folder, set no cookie and stored nothing but, in the service worker's cache, its own files. The checks
+that every engine can make run in page_in_engine.py, in Chromium, Firefox and WebKit.
 """
 
 import functools
@@ -25,6 +26,7 @@ import time
 
 sys.dont_write_bytecode = True  # nothing written into the checkout
 from devtools import Browser  # noqa: E402
+from page_in_engine import KEPT, precached  # noqa: E402
 
 FOLDER = "tavrin"
 
@@ -401,9 +403,13 @@ def main():
             served_outside = [path for path in Handler.requested if not path.startswith(f"/{FOLDER}/")]
             check(not served_outside, f"the server was asked for nothing outside the folder (got {served_outside})")
             stored = browser.evaluate("""(async () => [document.cookie, localStorage.length, sessionStorage.length,
-                (await indexedDB.databases()).length, (await caches.keys()).length])()""")
-            check(stored == ["", 0, 0, 0, 0],
-                  f"no cookie and nothing stored (cookie, local, session, IndexedDB, caches: {stored})")
+                (await indexedDB.databases()).length])()""")
+            check(stored == ["", 0, 0, 0], f"no cookie and nothing stored (cookie, local, session, IndexedDB: {stored})")
+            # The service worker's cache holds the page's own files and nothing else (page_in_engine.py).
+            kept = browser.evaluate(KEPT)
+            own = [f"{origin}/{FOLDER}/{name}" for name in precached(site)]
+            check(all(url in own for urls in kept.values() for url in urls) and len(kept) <= 1,
+                  f"the caches hold only the page's own files ({', '.join(f'{len(urls)} in {name!r}' for name, urls in kept.items()) or 'none'})")
         finally:
             browser.close()
 

@@ -1,0 +1,176 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Tavrin A=1 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""usage: page_offline.py CHROMIUM SITE ZIP CMAKE PAGE_SOURCE
+
+The page installed and offline, in headless Chromium, whose DevTools protocol can cut the network and ask
+what keeps a page from being installed: a copy of SITE served from a sub-folder of 127.0.0.1 shows no
+installability error; after one visit, with the network cut, a reload brings the window up and Hello
+codes; after a rebuild with one file changed (the copy's service worker written again by PAGE_SOURCE's
+service_worker.cmake, run by CMAKE, as the build does), a reload serves the new file and the old release's
+cache is gone. On an http origin other than localhost, where a browser has no service workers, the page
+still works online. And ZIP, unpacked into a folder of another name, works from there.
+"""
+
+import functools
+import http.server
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import zipfile
+
+sys.dont_write_bytecode = True  # nothing written into the checkout
+import engines  # noqa: E402
+from page_in_engine import CLIENT_AREA, COMMAND1, KEPT, WINDOW_SHOWN, Handler, Page, precached  # noqa: E402
+
+HELLO = ["52", "URYYB", "91"]
+# The release marker the rebuild adds to the page.
+NEW_RELEASE = '<meta name="tavrin-test-release" content="2">'
+WORKER_READY = """navigator.serviceWorker.ready.then(registration => registration.active?.state === 'activated'
+    && navigator.serviceWorker.controller !== null)"""
+
+
+class Checks:
+    def __init__(self):
+        self.failures = []
+
+    def __call__(self, condition, what):
+        print(("ok      " if condition else "FAILED  ") + what, flush=True)
+        if not condition:
+            self.failures.append(what)
+        return condition
+
+
+def serve(folder, port=0):
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", port), functools.partial(Handler, directory=folder))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+def reload(driver):
+    """Reloads the page, and waits until the old document is gone."""
+    driver.evaluate("window.tavrinBeforeReload = true")
+    driver.browser.call("Page.reload", {"ignoreCache": False})
+    driver.wait_for("window.tavrinBeforeReload === undefined", timeout=30)
+
+
+def window_codes_hello(browser, check, where):
+    """Waits for the window, then types Hello into Text1 and clicks Coder; True when the results read back."""
+    if not check(browser.wait_for(WINDOW_SHOWN, timeout=60) is not None, f"{where}: the window shows"):
+        return False
+    page = Page(browser)
+    page.origin = browser.evaluate(CLIENT_AREA)[:2]
+    # The DOM mirror of the widgets, which the results are read from, comes on with the screen reader button.
+    browser.evaluate("document.getElementById('screen').firstElementChild.shadowRoot"
+                     ".querySelector('button.hidden-visually-read-by-screen-reader').click()")
+    page.replace_word("Hello")
+    page.click(COMMAND1)
+    results = page.results(HELLO)
+    return check(results == HELLO, f"{where}: Hello gives 52, URYYB, 91 (got {results})")
+
+
+def main():
+    chromium, site, zip_path, cmake, page_source = sys.argv[1:6]
+    check = Checks()
+    folder = "tools/tavrin"
+    with tempfile.TemporaryDirectory(prefix="tavrin-offline-") as scratch:
+        served = os.path.join(scratch, "served")
+        copy = os.path.join(served, folder)
+        shutil.copytree(os.path.realpath(site), copy)
+        server = serve(served)
+        origin = f"http://127.0.0.1:{server.server_address[1]}"
+        url = f"{origin}/{folder}/tavrin.html"
+        driver = engines.start("chromium", chromium)
+        devtools = driver.browser
+        try:
+            driver.open(url)
+            window_codes_hello(driver, check, "first visit")
+            errors = devtools.call("Page.getInstallabilityErrors")["installabilityErrors"]
+            check(errors == [], f"Chromium finds nothing that keeps the page from being installed (got {errors})")
+            manifest = devtools.call("Page.getAppManifest")
+            check(manifest.get("errors") == [] and manifest.get("url") == f"{origin}/{folder}/manifest.json",
+                  f"the manifest, beside the page, parses without error ({manifest.get('errors')})")
+
+            check(driver.wait_for(WORKER_READY, timeout=30) is not None, "the service worker runs and serves the page")
+            files = precached(copy)
+            own = sorted(f"{origin}/{folder}/{name}" for name in files)
+            kept = driver.wait_for(f"{KEPT}.then(kept => Object.values(kept).some(urls => urls.length === {len(own)}) "
+                                   "&& kept)", timeout=30) or driver.evaluate(KEPT)
+            check([sorted(urls) for urls in kept.values()] == [own],
+                  f"one cache holds the page's {len(own)} files, and only them (got "
+                  f"{ {name: [url.rsplit('/', 1)[1] for url in urls] for name, urls in kept.items()} })")
+            release = next(iter(kept), "")
+
+            # Offline: DevTools cuts the page's network, and the server is gone too (a browser looks for a new
+            # worker at each visit, from outside the page).
+            port = server.server_address[1]
+            server.shutdown()
+            server.server_close()
+            devtools.call("Network.emulateNetworkConditions",
+                          {"offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+            reload(driver)
+            window_codes_hello(driver, check, "offline reload")
+            devtools.call("Network.emulateNetworkConditions",
+                          {"offline": False, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+            server = serve(served, port)
+
+            # A new release: one file changed, the worker written again as the build writes it.
+            with open(os.path.join(copy, "tavrin.html")) as page_file:
+                html = page_file.read()
+            with open(os.path.join(copy, "tavrin.html"), "w") as page_file:
+                page_file.write(html.replace("<head>", "<head>\n    " + NEW_RELEASE, 1))
+            subprocess.run([cmake, f"-DSITE={copy}", f"-DTEMPLATE={page_source}/service-worker.js.in", "-P",
+                            f"{page_source}/service_worker.cmake"], check=True)
+            reload(driver)
+            marker = "document.querySelector('meta[name=tavrin-test-release]') !== null"
+            check(driver.wait_for(marker, timeout=30) is not None, "after a rebuild, a reload serves the new page")
+            window_codes_hello(driver, check, "new release")
+            caches = driver.wait_for(f"{KEPT}.then(kept => Object.keys(kept).length === 1 && !({release!r} in kept) "
+                                     "&& kept)", timeout=30) or driver.evaluate(KEPT)
+            check(len(caches) == 1 and release not in caches,
+                  f"the new release's cache replaced the old one (got {list(caches)})")
+        finally:
+            driver.close()
+
+        # No service worker: a name for 127.0.0.1 other than localhost makes an origin that is not secure.
+        insecure = f"http://tavrin.test:{server.server_address[1]}/{folder}/tavrin.html"
+        driver = engines.start("chromium", chromium, arguments=["--host-resolver-rules=MAP tavrin.test 127.0.0.1"])
+        try:
+            driver.open(insecure)
+            window_codes_hello(driver, check, "http origin other than localhost")
+            without = driver.evaluate("[window.isSecureContext, 'serviceWorker' in navigator]")
+            check(without == [False, False], f"there, the browser has no service worker (secure, worker: {without})")
+        finally:
+            driver.close()
+        server.shutdown()
+
+        # The zip, unpacked into a folder of another name, served from another sub-folder.
+        elsewhere = os.path.join(scratch, "elsewhere")
+        with zipfile.ZipFile(zip_path) as archive:
+            archive.extractall(os.path.join(elsewhere, "apps", "unpacked here"))
+        (top,) = os.listdir(os.path.join(elsewhere, "apps", "unpacked here"))
+        server = serve(elsewhere)
+        Handler.requested.clear()
+        prefix = f"/apps/unpacked%20here/{top}/"
+        driver = engines.start("chromium", chromium)
+        try:
+            driver.open(f"http://127.0.0.1:{server.server_address[1]}{prefix}tavrin.html")
+            window_codes_hello(driver, check, "the zip unpacked elsewhere")
+            driver.wait_for(WORKER_READY, timeout=30)
+            outside = [path for path in Handler.requested if not path.startswith(prefix)]
+            check(Handler.requested and not outside,
+                  f"from there, the page asks for nothing outside its folder (outside: {outside})")
+        finally:
+            driver.close()
+            server.shutdown()
+
+    failures = check.failures
+    print(f"{len(failures)} check(s) failed" if failures else "all checks passed")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
