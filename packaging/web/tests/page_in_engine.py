@@ -310,7 +310,7 @@ def main():
             # The same word in the wide Text1, in the same font, shows how wide it is drawn whole.
             whole = settled_width(page, TEXT2)
             page.replace_word("Erreur")
-            drawn_whole = text_width(page.picture(TEXT1), FIELD_COLOUR)
+            drawn_whole = settled_width(page, TEXT1)
             room = len(text_columns(page.picture(TEXT2), FIELD_COLOUR)[0]) - 2 * LINE_EDIT_MARGIN
             # A pixel either way is where the word falls between pixels.
             check(abs(whole - drawn_whole) <= 1 and drawn_whole <= room,
