@@ -22,6 +22,7 @@ import tempfile
 import threading
 import time
 
+import pyatspi
 from accessibility_client import find_application, wait_for
 
 PROGRAM = sys.argv[1]
@@ -40,6 +41,8 @@ CASES = [
 # it say.
 ORCA_START_SECONDS = 120
 SPEECH_SECONDS = 60
+# Orca speaks a focus move within a second or two when it speaks it at all.
+FOCUS_BACK_SECONDS = 15
 
 
 def same_words(heard, expected):
@@ -130,9 +133,21 @@ def main():
         qt_version = tuple(int(part) for part in application.get_toolkit_version().split(".")[:2])
         button = frame[1].getLocalizedRoleName()
         failures = 0
-        for word, expected in CASES:
-            # Each round starts with the focus, and Orca, on the input field.
-            speech.wait_for("Word text.")
+        for round_number, (word, expected) in enumerate(CASES):
+            # Each round starts with the focus, and Orca, on the input field. Orca 51 in Debian testing has
+            # been seen, once in several runs, to say nothing of the focus coming back by Shift+Tab right
+            # after an announcement; from the second round on, the focus is then taken from AT-SPI instead,
+            # and the round goes on: what it checks, the button and the results being spoken, still has to
+            # be heard.
+            if round_number == 0:
+                speech.wait_for("Word text.")
+            else:
+                try:
+                    speech.wait_for("Word text.", FOCUS_BACK_SECONDS)
+                except AssertionError as silence:
+                    wait_for(lambda: frame[0].getState().contains(pyatspi.STATE_FOCUSED),
+                             "the focus back in the input field", SPEECH_SECONDS)
+                    print(f"note: {silence}; the input field has the focus")
             # The word goes in through AT-SPI (a long one would take minutes to type); the keys that reach
             # the button are real ones, as a user presses them, so Orca follows the focus as it would.
             frame[0].queryEditableText().setTextContents(word)
