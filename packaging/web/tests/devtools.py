@@ -19,6 +19,17 @@ import time
 import zlib
 
 
+def poll(evaluate, expression, timeout, interval):
+    """Evaluates the expression in a page, through EVALUATE, until it gives a true value, and returns that
+    value (None on time-out): every engine's driver waits this way."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = evaluate(expression)
+        if value or time.monotonic() > deadline:
+            return value or None
+        time.sleep(interval)
+
+
 class ProtocolError(RuntimeError):
     pass
 
@@ -155,12 +166,7 @@ class Browser:
 
     def wait_for(self, expression, timeout=10, interval=0.05):
         """Evaluates the expression until it gives a true value, and returns that value (None on time-out)."""
-        deadline = time.monotonic() + timeout
-        while True:
-            value = self.evaluate(expression)
-            if value or time.monotonic() > deadline:
-                return value or None
-            time.sleep(interval)
+        return poll(self.evaluate, expression, timeout, interval)
 
     def live_regions(self):
         """The live regions of the page's accessibility tree, as a screen reader meets them: each one's

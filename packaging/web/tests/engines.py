@@ -25,7 +25,7 @@ import time
 import urllib.error
 import urllib.request
 
-from devtools import Browser, decode_png
+from devtools import Browser, decode_png, poll
 
 # W3C WebDriver's code points for the keys the tests press (the WebDriver standard's key table).
 W3C_KEYS = {"Tab": "\ue004", "Enter": "\ue007", "Backspace": "\ue003", "Space": " ", "Control": "\ue009"}
@@ -64,12 +64,7 @@ class Driver:
 
     def wait_for(self, expression, timeout=10, interval=0.05):
         """Evaluates the expression until it gives a true value, and returns that value (None on time-out)."""
-        deadline = time.monotonic() + timeout
-        while True:
-            value = self.evaluate(expression)
-            if value or time.monotonic() > deadline:
-                return value or None
-            time.sleep(interval)
+        return poll(self.evaluate, expression, timeout, interval)
 
     def type_text(self, text):
         self.key_actions([(kind, character) for character in text for kind in ("keyDown", "keyUp")])
