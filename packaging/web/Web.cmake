@@ -8,7 +8,7 @@
 # exceptions, as the Qt is built (scripts/build-qt), which need no Asyncify and make a lighter page than
 # emscripten's JavaScript ones (docs/performance.md).
 # Without Asyncify nothing can wait inside the browser's event loop: main returns, and the overflow report
-# does not wait for its OK (window/platform.cpp).
+# does not wait for its OK (the page's platform file in window/).
 target_compile_options(tavrin_build_options INTERFACE -fwasm-exceptions)
 target_link_options(tavrin_build_options INTERFACE -fwasm-exceptions)
 # The final optimisation of the linked program for size, as the Qt is built (docs/performance.md).
