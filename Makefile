@@ -79,9 +79,9 @@ format: build
 
 # The Debian source package, as Debian's archive takes it, in a fresh root of each release of DEBIAN_RELEASES:
 # made from the commit, built with what its .dsc declares and no more, its tests, lintian and the package checks,
-# and its autopkgtest (packaging/linux/tests/check_source_package.sh); the source package, the binary packages and the
-# .changes in build/debian-RELEASE/. The root starts with build-essential alone, as a build daemon's does.
-# Unstable on demand: make source-package DEBIAN_RELEASES=unstable. All at once with `make -j3`.
+# and its autopkgtest (packaging/linux/tests/check_source_package.sh); the source package, the binary packages
+# and the .changes in build/debian-RELEASE/. The root starts with build-essential alone, as a build daemon's
+# does. Unstable on demand: make source-package DEBIAN_RELEASES=unstable. All at once with `make -j3`.
 DEBIAN_RELEASES ?= 12 13 testing
 .PHONY: source-package source-package-here
 source-package: $(DEBIAN_RELEASES:%=source-package-on-%)
