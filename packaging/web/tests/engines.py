@@ -93,8 +93,8 @@ class Driver:
 class Chromium(Driver):
     engine = "chromium"
 
-    def __init__(self, program, width, height, arguments=()):
-        self.browser = Browser(program, width, height, arguments=arguments)
+    def __init__(self, program, width, height, arguments=(), language="en-US"):
+        self.browser = Browser(program, width, height, language, arguments)
         self.browser.attach_to_page()
         for domain in ("Page", "Runtime", "Network"):
             self.browser.call(f"{domain}.enable")
