@@ -271,20 +271,22 @@ class Page:
 
 
 class LiveRegions:
-    """What the page writes for a screen reader to speak, read from the page itself: its polite live regions."""
+    """What the page writes for a screen reader to speak, read from the page itself: its live regions."""
 
     name = "the page's live region"
 
     def __init__(self, driver):
         self.driver = driver
 
+    def regions(self):
+        """Each live region's politeness and text."""
+        return [tuple(region) for region in self.driver.evaluate(LIVE)]
+
     def __call__(self, text, timeout=10):
-        """Waits up to TIMEOUT seconds for a polite region to hold the text; whether one did, and the regions'
-        texts as they last were."""
-        found = self.driver.wait_for(f"(regions => regions.some(([politeness, said]) => politeness === 'polite' "
-                                     f"&& said === {json.dumps(text)}) && regions)({LIVE})", timeout)
-        regions = found or self.driver.evaluate(LIVE)
-        return ["polite", text] in regions, [said for politeness, said in regions if politeness == "polite"]
+        """Waits up to TIMEOUT seconds for a polite region to hold the text; whether one did, and the polite
+        regions' texts as they last were."""
+        regions = until(self.regions, lambda regions: ("polite", text) in regions, timeout)
+        return ("polite", text) in regions, [said for politeness, said in regions if politeness == "polite"]
 
 
 def check_window(driver, check, site, origin, ears=(), shown_at=WINDOW_SHOWN):

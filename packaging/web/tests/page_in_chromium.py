@@ -12,7 +12,6 @@ under a French browser a screen reader hears the results in French.
 
 import os
 import sys
-import time
 
 sys.dont_write_bytecode = True  # nothing written into the checkout
 import engines  # noqa: E402
@@ -37,23 +36,13 @@ document.addEventListener('securitypolicyviolation',
 FRENCH_HELLO = "Somme des lettres 52, Mot codé URYYB, Somme des lettres codées 91"
 
 
-class AccessibilityTree:
-    """What a screen reader hears: the polite live regions of the browser's accessibility tree."""
+class AccessibilityTree(LiveRegions):
+    """What a screen reader hears: the live regions of the browser's accessibility tree."""
 
     name = "the browser's accessibility tree"
 
-    def __init__(self, devtools):
-        self.devtools = devtools
-
-    def __call__(self, text, timeout=10):
-        """Waits up to TIMEOUT seconds for a polite region to hold the text; whether one did, and the regions'
-        texts as they last were."""
-        deadline = time.monotonic() + timeout
-        while True:
-            regions = self.devtools.live_regions()
-            if ("polite", text) in regions or time.monotonic() > deadline:
-                return ("polite", text) in regions, [said for politeness, said in regions if politeness == "polite"]
-            time.sleep(0.1)
+    def regions(self):
+        return self.driver.browser.live_regions()
 
 
 def start(chromium, language="en-US"):
@@ -85,7 +74,7 @@ def main():
     with served(site) as origin:
         driver = start(chromium)
         try:
-            if check_window(driver, check, site, origin, [AccessibilityTree(driver.browser)], "window.tavrinShownAt"):
+            if check_window(driver, check, site, origin, [AccessibilityTree(driver)], "window.tavrinShownAt"):
                 # Closing the window ends the program, as on a desktop, and the page says so.
                 close_box = driver.evaluate(CLOSE_BOX)
                 driver.click(close_box[0] + close_box[2] / 2, close_box[1] + close_box[3] / 2)
@@ -113,7 +102,7 @@ def main():
                 page.click(COMMAND1)
                 results = page.results(HELLO)
                 check(results == HELLO, f"under a French browser, Hello gives 52, URYYB, 91 (got {results})")
-                for ear in (LiveRegions(driver), AccessibilityTree(driver.browser)):
+                for ear in (LiveRegions(driver), AccessibilityTree(driver)):
                     said, regions = ear(FRENCH_HELLO)
                     check(said, f"under a French browser, {ear.name} says \"{FRENCH_HELLO}\" (languages "
                                 f"{driver.evaluate('navigator.languages')}, polite regions: {regions})")
