@@ -16,7 +16,7 @@ add_test(NAME web_page_in_firefox
 add_test(NAME web_page_in_webkit
     COMMAND "${Python3_EXECUTABLE}" "${tests}/page_in_engine.py" webkit "${WEBKIT_WEBDRIVER}" "${site}")
 add_test(NAME web_page_installed_offline
-    COMMAND "${Python3_EXECUTABLE}" "${tests}/page_offline.py" "${CHROMIUM}" "${site}" "${zip}"
+    COMMAND "${Python3_EXECUTABLE}" "${tests}/page_installed_offline.py" "${CHROMIUM}" "${site}" "${zip}"
         "${CMAKE_COMMAND}" "${CMAKE_CURRENT_SOURCE_DIR}")
 add_test(NAME web_page_on_phone COMMAND "${Python3_EXECUTABLE}" "${tests}/page_on_phone.py" "${CHROMIUM}" "${site}")
 add_test(NAME web_zip_contents COMMAND "${tests}/check_zip.sh" "${zip}")

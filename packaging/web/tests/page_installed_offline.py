@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: 2026 The Tavrin A=1 developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""usage: page_offline.py CHROMIUM SITE ZIP CMAKE PAGE_SOURCE
+"""usage: page_installed_offline.py CHROMIUM SITE ZIP CMAKE PAGE_SOURCE
 
 The page installed and offline, in headless Chromium, whose DevTools protocol can cut the network and ask
 what keeps a page from being installed: a copy of SITE served from a sub-folder of 127.0.0.1 shows no
