@@ -125,11 +125,24 @@ def private_process_namespace():
     command = ["unshare", "--pid", "--fork", "--mount-proc", "--kill-child"]
     if os.getuid() != 0:
         command.insert(1, "--map-current-user")
-    try:
-        probe = subprocess.run([*command, "true"], capture_output=True, text=True)
-        problem = probe.stderr.strip() if probe.returncode != 0 else None
-    except OSError as error:
-        problem = str(error)
+    candidates = [command]
+    # In a chroot whose root is no mount point (a Debian root's, say) unshare cannot make the mounts it
+    # copies private; they may stay as they are where none is shared, so that the /proc mounted in there
+    # shows nowhere else.
+    with open("/proc/self/mountinfo", encoding="utf-8") as mounts:
+        if not any(field.startswith("shared:") for line in mounts for field in line.split(" - ")[0].split()[6:]):
+            candidates.append([*command, "--propagation", "unchanged"])
+    problem = None
+    for candidate in candidates:
+        try:
+            probe = subprocess.run([*candidate, "true"], capture_output=True, text=True)
+        except OSError as error:
+            problem = str(error)
+            break
+        if probe.returncode == 0:
+            command, problem = candidate, None
+            break
+        problem = probe.stderr.strip()
     if problem:
         sys.exit("Orca cannot be given a process namespace of its own here, and without one it refuses to "
                  "start while any other Orca of this user runs on the machine, so this test cannot rely on "
