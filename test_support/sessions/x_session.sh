@@ -133,10 +133,9 @@ close_and_expect_exit() {
 # unless it ends with status 0. One still running then (a window whose closing does not end the program) is
 # stopped and fails.
 expect_exit() {
-    local pid=$1 status=0 _
-    for _ in $(seq 300); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
+    local pid=$1 status=0 deadline=$((SECONDS + 30))
+    while kill -0 "$pid" 2>/dev/null && ((SECONDS < deadline)); do
+        sleep 0.05
     done
     if kill -0 "$pid" 2>/dev/null; then
         echo "the program still runs 30 s after its window was closed"
