@@ -25,7 +25,11 @@ pids+=("$weston_pid")
 # Until weston listens on its socket, for at most 10 s, or ends.
 deadline=$((SECONDS + 10))
 until [[ -S "$runtime/$socket" ]]; do
-    kill -0 "$weston_pid" 2>/dev/null && ((SECONDS < deadline)) || { echo "weston did not start"; cat "$runtime/weston.log"; exit 1; }
+    if ! kill -0 "$weston_pid" 2>/dev/null || ((SECONDS >= deadline)); then
+        echo "weston did not start"
+        cat "$runtime/weston.log"
+        exit 1
+    fi
     sleep 0.05
 done
 

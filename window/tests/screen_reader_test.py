@@ -157,11 +157,11 @@ def key(*names):
 
 def main():
     speech = Speech()
-    # No synthesizer: Orca would have speech-dispatcher started, which looks for sound devices and can
-    # hang Orca's start; what Orca says is decided and logged before it is handed to a synthesizer.
     namespace = private_process_namespace()
     # What Orca prints itself, such as why it would not start; shown only if it ends.
     orca_output = tempfile.TemporaryFile()
+    # No synthesizer: Orca would have speech-dispatcher started, which looks for sound devices and can
+    # hang Orca's start; what Orca says is decided and logged before it is handed to a synthesizer.
     orca = subprocess.Popen([*namespace, "orca", "--user-prefs", tempfile.mkdtemp(), "--debug-file", speech.path],
                             env={**os.environ, "SPEECHD_CMD": "/bin/false"},
                             stdout=orca_output, stderr=subprocess.STDOUT)
