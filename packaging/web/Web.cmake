@@ -8,7 +8,7 @@
 # exceptions, as the Qt is built (scripts/build-qt), which need no Asyncify and make a lighter page than
 # emscripten's JavaScript ones (docs/performance.md).
 # Without Asyncify nothing can wait inside the browser's event loop: main returns, and the overflow report
-# does not wait for its OK (the page's platform file in window/).
+# does not wait for its OK (window/platform_web.cpp).
 target_compile_options(tavrin_build_options INTERFACE -fwasm-exceptions)
 target_link_options(tavrin_build_options INTERFACE -fwasm-exceptions)
 # The final optimisation of the linked program for size, as the Qt is built (docs/performance.md).
@@ -19,7 +19,7 @@ target_link_options(tavrin PRIVATE "SHELL:-s DYNAMIC_EXECUTION=0")
 
 # The page has only the fonts Qt embeds (DejaVu); its bold is wider than the Liberation Sans the fields ask
 # for on Linux, and "Erreur" would not fit. Liberation Sans bold goes into the program; the page's platform
-# file adds it.
+# file (window/platform_web.cpp) adds it.
 find_file(TAVRIN_FIELD_FONT LiberationSans-Bold.ttf
     PATHS /usr/share/fonts/truetype/liberation /usr/share/fonts/truetype/liberation2
     NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)

@@ -11,7 +11,7 @@
 // itself, so their texts are read otherwise. Sizes and points are in the screen's own pixels, whatever its
 // dots per inch.
 //
-// usage: window_probe.exe TITLE
+// usage: win32_frame_probe.exe TITLE
 #include <windows.h>
 
 #include <cstdio>
@@ -69,7 +69,7 @@ BOOL CALLBACK reportWindow(HWND window, LPARAM)
 int wmain(int argc, wchar_t* argv[])
 {
     if (argc != 2) {
-        std::fprintf(stderr, "usage: window_probe.exe TITLE\n");
+        std::fprintf(stderr, "usage: win32_frame_probe.exe TITLE\n");
         return 2;
     }
     wantedTitle = argv[1];

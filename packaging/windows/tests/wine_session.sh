@@ -1,10 +1,11 @@
 # SPDX-FileCopyrightText: 2026 The Tavrin A=1 developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# Sourced by the end-to-end tests under Wine, with the Wine prefix and the window probe: a private X display
-# with a window manager, the prefix to itself for the whole test (tests sharing it take turns), and helpers
-# to drive tavrin.exe as a user would. On exit the prefix's wineserver is stopped, then the display.
-wine_session_prefix=$1 window_probe=$2
+# Sourced by the end-to-end tests under Wine, with the Wine prefix and the frame probe (win32_frame_probe.cpp):
+# a private X display with a window manager, the prefix to itself for the whole test (tests sharing it take
+# turns), and helpers to drive tavrin.exe as a user would. On exit the prefix's wineserver is stopped, then
+# the display.
+wine_session_prefix=$1 win32_frame_probe=$2
 tests_dir=$(dirname "${BASH_SOURCE[0]}")
 source "$tests_dir/../../../test_support/sessions/x_session.sh"
 source "$tests_dir/../wine_environment.sh" "$wine_session_prefix"
@@ -50,7 +51,7 @@ dpi=96
 
 # Prints one line per visible window titled " Tavrin A=1", as win32_frame_probe.cpp describes.
 probe_windows() {
-    wine "$window_probe" "$title" | tr -d '\r'
+    wine "$win32_frame_probe" "$title" | tr -d '\r'
 }
 
 # Starts a Windows program and waits up to 30 seconds for its window; sets program_pid and, from the probe,

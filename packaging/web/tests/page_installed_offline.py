@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: 2026 The Tavrin A=1 developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""usage: page_offline.py CHROMIUM SITE ZIP CMAKE PAGE_SOURCE
+"""usage: page_installed_offline.py CHROMIUM SITE ZIP CMAKE PAGE_SOURCE
 
 The page installed and offline, in headless Chromium, whose DevTools protocol can cut the network and ask
 what keeps a page from being installed: a copy of SITE served from a sub-folder of 127.0.0.1 shows no
@@ -12,42 +12,22 @@ cache is gone. On an http origin other than localhost, where a browser has no se
 still works online. And ZIP, unpacked into a folder of another name, works from there.
 """
 
-import functools
-import http.server
 import os
 import shutil
 import subprocess
 import sys
 import tempfile
-import threading
 import zipfile
 
 sys.dont_write_bytecode = True  # nothing written into the checkout
 import engines  # noqa: E402
-from page_in_engine import CLIENT_AREA, COMMAND1, KEPT, WINDOW_SHOWN, Handler, Page, precached  # noqa: E402
+from page_checks import (CLIENT_AREA, COMMAND1, HELLO, KEPT, WINDOW_SHOWN, Checks, Handler, Page,  # noqa: E402
+                         precached, serve, turn_mirror_on)
 
-HELLO = ["52", "URYYB", "91"]
 # The release marker the rebuild adds to the page.
 NEW_RELEASE = '<meta name="tavrin-test-release" content="2">'
 WORKER_READY = """navigator.serviceWorker.ready.then(registration => registration.active?.state === 'activated'
     && navigator.serviceWorker.controller !== null)"""
-
-
-class Checks:
-    def __init__(self):
-        self.failures = []
-
-    def __call__(self, condition, what):
-        print(("ok      " if condition else "FAILED  ") + what, flush=True)
-        if not condition:
-            self.failures.append(what)
-        return condition
-
-
-def serve(folder, port=0):
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", port), functools.partial(Handler, directory=folder))
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    return server
 
 
 def reload(driver):
@@ -64,8 +44,7 @@ def window_codes_hello(browser, check, where):
     page = Page(browser)
     page.origin = browser.evaluate(CLIENT_AREA)[:2]
     # The DOM mirror of the widgets, which the results are read from, comes on with the screen reader button.
-    browser.evaluate("document.getElementById('screen').firstElementChild.shadowRoot"
-                     ".querySelector('button.hidden-visually-read-by-screen-reader').click()")
+    turn_mirror_on(browser)
     page.replace_word("Hello")
     page.click(COMMAND1)
     results = page.results(HELLO)
@@ -167,9 +146,7 @@ def main():
             driver.close()
             server.shutdown()
 
-    failures = check.failures
-    print(f"{len(failures)} check(s) failed" if failures else "all checks passed")
-    return 1 if failures else 0
+    return check.summary()
 
 
 if __name__ == "__main__":
