@@ -5,21 +5,34 @@
 # what its DevTools protocol alone can show (the accessibility tree's live region, the Content-Security-Policy's
 # reports, the console, the close box, a French browser); in Chromium again, installing, offline and updates,
 # and a phone's screen; and the zip's contents. Interpreters and browsers by their paths: CTest would run an
-# imported target through the cross-compiling emulator, node.
-find_program(CHROMIUM chromium REQUIRED)
-find_program(FIREFOX NAMES firefox-esr firefox REQUIRED)
-find_program(WEBKIT_WEBDRIVER WebKitWebDriver REQUIRED)
+# imported target through the cross-compiling emulator, node. A browser that is not installed leaves its tests
+# out.
+find_program(CHROMIUM chromium)
+find_program(FIREFOX NAMES firefox-esr firefox)
+find_program(WEBKIT_WEBDRIVER WebKitWebDriver)
 set(tests "${CMAKE_CURRENT_SOURCE_DIR}/tests")
-add_test(NAME web_page_in_chromium COMMAND "${Python3_EXECUTABLE}" "${tests}/page_in_chromium.py" "${CHROMIUM}" "${site}")
-add_test(NAME web_page_in_firefox
-    COMMAND "${Python3_EXECUTABLE}" "${tests}/page_in_engine.py" firefox "${FIREFOX}" "${site}")
-add_test(NAME web_page_in_webkit
-    COMMAND "${Python3_EXECUTABLE}" "${tests}/page_in_engine.py" webkit "${WEBKIT_WEBDRIVER}" "${site}")
-add_test(NAME web_page_installed_offline
-    COMMAND "${Python3_EXECUTABLE}" "${tests}/page_installed_offline.py" "${CHROMIUM}" "${site}" "${zip}"
-        "${CMAKE_COMMAND}" "${CMAKE_CURRENT_SOURCE_DIR}")
-add_test(NAME web_page_on_phone COMMAND "${Python3_EXECUTABLE}" "${tests}/page_on_phone.py" "${CHROMIUM}" "${site}")
+foreach(browser IN ITEMS CHROMIUM FIREFOX WEBKIT_WEBDRIVER)
+    if(NOT ${browser})
+        message(STATUS "${browser} not found: its tests of the page are left out")
+    endif()
+endforeach()
+if(CHROMIUM)
+    add_test(NAME web_page_in_chromium COMMAND "${Python3_EXECUTABLE}" "${tests}/page_in_chromium.py" "${CHROMIUM}" "${site}")
+    add_test(NAME web_page_installed_offline
+        COMMAND "${Python3_EXECUTABLE}" "${tests}/page_installed_offline.py" "${CHROMIUM}" "${site}" "${zip}"
+            "${CMAKE_COMMAND}" "${CMAKE_CURRENT_SOURCE_DIR}")
+    add_test(NAME web_page_on_phone COMMAND "${Python3_EXECUTABLE}" "${tests}/page_on_phone.py" "${CHROMIUM}" "${site}")
+    set_tests_properties(web_page_in_chromium web_page_installed_offline web_page_on_phone PROPERTIES TIMEOUT 300)
+endif()
+if(FIREFOX)
+    add_test(NAME web_page_in_firefox
+        COMMAND "${Python3_EXECUTABLE}" "${tests}/page_in_engine.py" firefox "${FIREFOX}" "${site}")
+    set_tests_properties(web_page_in_firefox PROPERTIES TIMEOUT 300)
+endif()
+if(WEBKIT_WEBDRIVER)
+    add_test(NAME web_page_in_webkit
+        COMMAND "${Python3_EXECUTABLE}" "${tests}/page_in_engine.py" webkit "${WEBKIT_WEBDRIVER}" "${site}")
+    set_tests_properties(web_page_in_webkit PROPERTIES TIMEOUT 300)
+endif()
 add_test(NAME web_zip_contents COMMAND "${tests}/check_zip.sh" "${zip}")
-set_tests_properties(web_page_in_chromium web_page_in_firefox web_page_in_webkit web_page_installed_offline
-    web_page_on_phone PROPERTIES TIMEOUT 300)
 set_tests_properties(web_zip_contents PROPERTIES TIMEOUT 60)
