@@ -146,5 +146,23 @@ web-test-here: web-here
 web-bench-here: web-here
 	bench/web_page chromium build/web/tavrin-*-web
 
+# Every slow input that CI and the cross builds need, filled up front, so that a new machine fills them early
+# and CI then runs warm (docs/ci.md): this machine's tools; each release's clean root, with every package its
+# stages download kept in its apt cache (the 64-bit ARM sets in 12 and 13, the source package's checks in
+# testing); and in the Debian 13 root's persistent cache the Windows and the WebAssembly Qt, with Wine's and the
+# browsers' packages. The parts run side by side (CACHES_JOBS).
+CACHES_JOBS ?= 5
+.PHONY: caches caches-tools caches-windows-qt caches-web-qt
+caches: caches-tools
+	$(MAKE) --no-print-directory -j$(CACHES_JOBS) caches-root-12 caches-root-13 caches-root-testing caches-windows-qt caches-web-qt
+caches-tools:
+	scripts/install-dependencies --test --debian-roots
+caches-root-%:
+	scripts/in-debian-root $* -- 'scripts/install-dependencies --test $(if $(filter testing,$*),--source-package-checks,&& scripts/install-dependencies --arm64-test)'
+caches-windows-qt:
+	scripts/in-debian-root 13 -- 'scripts/install-dependencies --windows && scripts/build-qt windows >/dev/null'
+caches-web-qt:
+	scripts/in-debian-root 13 -- 'scripts/install-dependencies --web && scripts/build-qt wasm >/dev/null'
+
 clean:
 	rm -rf build
