@@ -49,6 +49,8 @@ expect "message box text" "$(copy_focused | grep -c '^A length or a letter sum w
 xdotool key Return
 wait_until 30 windows_shown 1 || true
 expect "windows once the message box is closed" "$(probe_windows | wc -l)" 1
+# And the clicks below to the window once it is the active one again.
+wait_until_active "$x_window" || true
 code_word Hello
 expect '"Hello" after the overflow' "$(results)" 52/URYYB/91
 
