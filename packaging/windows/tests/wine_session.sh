@@ -49,9 +49,35 @@ title=" Tavrin A=1"
 text1=(96 16) command1=(212 30) text2=(265 16) text3=(96 45) text4=(265 44)
 dpi=96
 
+# Runs the command until it succeeds, for at most the given seconds; fails if it never does.
+wait_until() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.1
+    done
+}
+
 # Prints one line per visible window titled " Tavrin A=1", as win32_frame_probe.cpp describes.
 probe_windows() {
     wine "$win32_frame_probe" "$title" | tr -d '\r'
+}
+
+# Succeeds once a window titled " Tavrin A=1" shows, the probe's first line then in probe_line.
+window_present() {
+    probe_line=$(probe_windows | head -n1)
+    [[ -n "$probe_line" ]]
+}
+
+# Succeeds when exactly the given number of windows titled " Tavrin A=1" show.
+windows_shown() {
+    (($(probe_windows | wc -l) == $1))
+}
+
+# Succeeds while the program shows a popup, such as a menu, beside its window.
+popup_shown() {
+    [[ -n "$(wine "$win32_frame_probe" --popups "$title" | tr -d '\r')" ]]
 }
 
 # Starts a Windows program and waits up to 30 seconds for its window; sets program_pid and, from the probe,
@@ -60,19 +86,14 @@ probe_windows() {
 launch_exe() {
     wine "$1" >"$x_session_work/program.log" 2>&1 &
     program_pid=$!
-    local _ line=""
-    for _ in $(seq 60); do
-        line=$(probe_windows | head -n1)
-        [[ -n "$line" ]] && break
-        sleep 0.5
-    done
-    if [[ -z "$line" ]]; then
+    if ! wait_until 30 window_present; then
         echo "no window titled '$title' appeared"
         cat "$x_session_work/program.log"
         return 1
     fi
+    local _
     read -r _ client_width client_height client_x client_y close_x close_y tool minimize maximize sizable appwindow \
-        <<<"$line"
+        <<<"$probe_line"
 }
 
 click_at() {
