@@ -21,6 +21,8 @@
 #include <QObject>
 
 #include <emscripten.h>
+
+#include "page_fonts.h"
 #endif
 
 namespace {
@@ -106,10 +108,10 @@ namespace tavrin {
 void prepareApplication(QApplication& application)
 {
 #ifdef Q_OS_WASM
-    // A page has no fonts but those the program brings: the web build embeds the fields' face, and the rest
-    // takes the size a Linux desktop gives it, where Qt's 12-point default for the page cuts "Coder" off.
-    // Both before the window is made, whose controls take the application's font when they are made.
-    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-Bold.ttf"));
+    // A page has no fonts but those the program brings (page_fonts.h), and the window's text takes the size
+    // a Linux desktop gives it, where Qt's 12-point default for the page cuts "Coder" off. Both before the
+    // window is made, whose controls take the application's font when they are made.
+    tavrin::addFirstPaintFonts();
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
 #endif
     // Ties the window to its desktop entry (the Wayland app id), for the icon and name a desktop shows.
