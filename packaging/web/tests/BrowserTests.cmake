@@ -3,8 +3,8 @@
 #
 # The page's tests: in Chromium, the whole test of the window, with what its DevTools protocol alone can show
 # (the accessibility tree's live region, the Content-Security-Policy's reports, the console); the checks every
-# engine can make, in each browser engine (Blink, Gecko and WebKit); in Chromium again, installing, offline and
-# updates, and a phone's screen; and the zip's contents. Interpreters and browsers by their paths: CTest would run an imported target
+# engine can make, and the promises of the page's notes, in each browser engine (Blink, Gecko and WebKit); in
+# Chromium again, installing, offline and updates, and a phone's screen; and the zip's contents. Interpreters and browsers by their paths: CTest would run an imported target
 # through the cross-compiling emulator, node.
 find_program(CHROMIUM chromium REQUIRED)
 find_program(FIREFOX NAMES firefox-esr firefox REQUIRED)
@@ -19,7 +19,10 @@ foreach(engine IN ITEMS chromium firefox webkit)
     endif()
     add_test(NAME web_engine_${engine}
         COMMAND "${Python3_EXECUTABLE}" "${tests}/page_in_engine.py" ${engine} "${program}" "${site}")
-    set_tests_properties(web_engine_${engine} PROPERTIES TIMEOUT 300)
+    # What the page's notes promise it loads, runs and stores, its policy included.
+    add_test(NAME web_promises_${engine}
+        COMMAND "${Python3_EXECUTABLE}" "${tests}/page_promises.py" ${engine} "${program}" "${site}")
+    set_tests_properties(web_engine_${engine} web_promises_${engine} PROPERTIES TIMEOUT 300)
 endforeach()
 add_test(NAME web_page_in_chromium COMMAND "${Python3_EXECUTABLE}" "${tests}/page_in_browser.py" "${CHROMIUM}" "${site}")
 add_test(NAME web_page_installed_offline
