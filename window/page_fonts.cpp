@@ -11,7 +11,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include <algorithm>
+#include <cstddef>
 #include <vector>
 
 namespace {
@@ -29,8 +29,9 @@ bool addFullFace(const emscripten::val& file)
 {
     const emscripten::val bytes = emscripten::val::global("Uint8Array").new_(file);
     QByteArray data(static_cast<qsizetype>(bytes["length"].as<unsigned>()), Qt::Uninitialized);
-    emscripten::val(emscripten::typed_memory_view(data.size(), reinterpret_cast<unsigned char*>(data.data())))
-        .call<void>("set", bytes);
+    auto* const start = reinterpret_cast<unsigned char*>(data.data());
+    emscripten::val memory(emscripten::typed_memory_view(static_cast<std::size_t>(data.size()), start));
+    memory.call<void>("set", bytes);
     const int id = QFontDatabase::addApplicationFontFromData(data);
     if (id < 0)
         return false;
