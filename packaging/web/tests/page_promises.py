@@ -9,9 +9,9 @@ served from 127.0.0.1. The policy the page ships, directive by directive: only i
 them and its own WebAssembly, no inline script, of inline styles only Qt's style sheet by the hash of the
 very text that this tavrin.wasm writes, images from its files and data: URLs, no plugins, no base URL, no
 form target; and the page's HTML holds no script, style or event handler of its own. Then, in the browser,
-that the policy holds as the page delivers it (a <meta>): eval, an inline script, an inline style, a
-request and an image from another origin are refused, while the program's WebAssembly compiles and data:
-images show. The fonts: the window shows with the subsets, then the page hands the program the whole
+that the policy holds as the page delivers it (a <meta>): eval and new Function (in a script of the
+page's origin), an inline script, an inline style, a request and an image from another origin are
+refused, while the program's WebAssembly compiles and data: images show. The fonts: the window shows with the subsets, then the page hands the program the whole
 faces, and text outside the subsets (Cyrillic) is drawn, not boxes. The worker keeps the page's own files
 and nothing it is not meant to (a licence notice read online stays out of its cache). In Chromium, which
 has the Local Font Access API: the page does not read the system's fonts without the user's leave.
@@ -129,7 +129,14 @@ def check_shipped_policy(site, check):
 # Each probe: what the policy allows or refuses, run in the page; each gives true when the page behaved as its
 # policy says. OTHER is an origin other than the page's (the same server under another name).
 PROBES = {
-    "eval is refused": "(() => { try { eval('1'); return false; } catch (error) { return error instanceof EvalError; } })()",
+    # From a script of the page's origin (a driver's own evaluation may be let through by the engine).
+    "eval and new Function are refused": """new Promise(done => {
+        const script = document.createElement('script');
+        script.src = '../' + EVAL_PROBE;
+        script.onload = () => done(window.tavrinEvalRefused === 2);
+        script.onerror = () => done(false);
+        document.head.append(script);
+    })""",
     "an inline script does not run": """new Promise(done => {
         const script = document.createElement('script');
         script.textContent = 'window.tavrinInlineRan = true';
@@ -167,6 +174,14 @@ PROBES = {
     "WebAssembly compiles": """WebAssembly.compile(new Uint8Array([0, 97, 115, 109, 1, 0, 0, 0]))
         .then(() => true, () => false)""",
 }
+
+# The script, beside the page's folder, that tries to make code from text.
+EVAL_PROBE = "tavrin-eval-probe.js"
+EVAL_PROBE_TEXT = """window.tavrinEvalRefused = 0;
+for (const make of [() => eval("1"), () => new Function("return 1")]) {
+    try { make(); } catch (error) { if (error instanceof EvalError) window.tavrinEvalRefused += 1; }
+}
+"""
 
 # Every cache of the page's origin, with the URLs it holds.
 KEPT = """(async () => Object.fromEntries(await Promise.all((await caches.keys()).map(async name =>
@@ -209,6 +224,8 @@ def main():
     with tempfile.TemporaryDirectory(prefix="tavrin-promises-") as served:
         os.makedirs(os.path.dirname(os.path.join(served, FOLDER)))
         os.symlink(site, os.path.join(served, FOLDER))
+        with open(os.path.join(served, os.path.dirname(FOLDER), EVAL_PROBE), "w") as probe:
+            probe.write(EVAL_PROBE_TEXT)
         server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Handler, directory=served))
         threading.Thread(target=server.serve_forever, daemon=True).start()
         port = server.server_address[1]
@@ -223,7 +240,8 @@ def main():
                 return 1
 
             for what, probe in PROBES.items():
-                check(driver.evaluate(f"(OTHER => {probe})({json.dumps(other)})") is True, what)
+                check(driver.evaluate(f"((OTHER, EVAL_PROBE) => {probe})({json.dumps(other)}, {json.dumps(EVAL_PROBE)})")
+                      is True, what)
             asked_elsewhere = [host for host in Handler.hosts if not host.startswith("127.0.0.1:")]
             check(not asked_elsewhere, f"the other origin was never asked (got requests for {asked_elsewhere})")
 
