@@ -247,18 +247,21 @@ def main():
 
             faces = driver.wait_for("window.tavrinFullFaces", timeout=30)
             check(faces == 2, f"once the window shows, the page hands the program both whole faces (got {faces})")
-            # Two letters outside the subsets: as boxes (the face's missing glyph) they would look the same.
+            # Two letters outside the subsets, each typed into Text1, which then gives the focus (and its cursor)
+            # to the button: drawn as the face's missing glyph, the two would look the same, or be blank.
             origin = driver.evaluate(CLIENT_AREA)
             text1 = (origin[0] + TEXT1[0], origin[1] + TEXT1[1], TEXT1[2], TEXT1[3])
-            driver.click(text1[0] + text1[2] / 2, text1[1] + text1[3] / 2)
-            empty = settled_picture(driver, text1)
             pictures = []
             for letter in ("Ж", "Ш"):
+                driver.click(text1[0] + text1[2] / 2, text1[1] + text1[3] / 2)
                 driver.press("a", control=True)
                 driver.type_text(letter * 4)
-                pictures.append(settled_picture(driver, text1, before=pictures[-1] if pictures else empty))
-            check(empty not in pictures and pictures[0] != pictures[1],
-                  "Cyrillic typed into the input field is drawn in its letters, not as boxes")
+                driver.press("Tab")
+                pictures.append(settled_picture(driver, text1, before=pictures[-1] if pictures else None))
+            ink = [sum(1 for colour in picture if max(colour) < 100) for picture in pictures]
+            check(min(ink) > 40 and pictures[0] != pictures[1],
+                  f"Cyrillic typed into the input field is drawn in its letters (dark pixels: {ink}, "
+                  f"{'different' if pictures[0] != pictures[1] else 'the same'} for Ж and Ш)")
 
             driver.wait_for("navigator.serviceWorker.ready.then(registration => registration.active !== null)",
                             timeout=30)
