@@ -263,7 +263,7 @@ def main():
                   f"Cyrillic typed into the input field is drawn in its letters (dark pixels: {ink}, "
                   f"{'different' if pictures[0] != pictures[1] else 'the same'} for Ж and Ш)")
 
-            driver.wait_for("navigator.serviceWorker.ready.then(registration => registration.active !== null)",
+            driver.wait_for("navigator.serviceWorker.getRegistration().then(registration => Boolean(registration?.active))",
                             timeout=30)
             own = sorted(page_url + name for name in json.loads(open(os.path.join(site, "service-worker.js"))
                          .read().split("const FILES = ", 1)[1].split(";", 1)[0]))
