@@ -143,7 +143,7 @@ def main():
                   f"a new release found after typing is offered in a notice (got {notice!r})")
             stayed = driver.evaluate(f"window.tavrinBeforeUpdate === true && !({IS_RELEASE.format(2)})")
             check(stayed, "and the page, with what was typed, stays as it was")
-            driver.evaluate("document.querySelector('#update button').click()")
+            driver.evaluate("document.querySelector('#update button')?.click()")
             check(driver.wait_for(IS_RELEASE.format(2), timeout=30) is not None, "the notice's Reload brings it")
 
             # A new release while the page is open and nothing has been typed: the page reloads at once.
