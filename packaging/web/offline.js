@@ -37,12 +37,14 @@ if ("serviceWorker" in navigator) {
     document.body.append(notice);
   });
 
-  // Registered once the program is up (tavrin-start.js, which the page runs after this script, says so),
-  // so that the worker's copy of the page's files does not share the line with the first visit's own
+  // Registered once the program is up (tavrin-start.js says so, and may have said it before this script
+  // ran), so that the worker's copy of the page's files does not share the line with the first visit's own
   // loading of them.
-  document.addEventListener("tavrin-started", () => {
+  const register = () => {
     navigator.serviceWorker.register("service-worker.js").catch((error) => {
       console.warn("Tavrin A=1 will need the network at every visit: " + error);
     });
-  }, { once: true });
+  };
+  if (window.tavrinStarted) register();
+  else document.addEventListener("tavrin-started", register, { once: true });
 }

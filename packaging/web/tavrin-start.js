@@ -46,5 +46,6 @@ const FULL_FACES = ["DejaVuSans.ttf", "LiberationSans-Bold.ttf"];
     }
   }
   window.tavrinFullFaces = added;
+  window.tavrinStarted = true;
   document.dispatchEvent(new Event("tavrin-started"));
 })();
