@@ -4,6 +4,7 @@
 // platform.h in a page (WebAssembly): the browser runs the events, and main returns to it.
 
 #include "platform.h"
+#include "page_fonts.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -58,11 +59,11 @@ namespace tavrin {
 
 std::unique_ptr<QApplication> makeApplication(int& argc, char* argv[])
 {
+    // A page has no fonts but those the program brings (page_fonts.h), and the window's text takes the size
+    // a Linux desktop gives it, where Qt's 12-point default for the page cuts "Coder" off. Both before the
+    // window is made, whose controls take the application's font when they are made.
     auto application = std::make_unique<QApplication>(argc, argv);
-    // A page has no fonts but those the program brings: the web build embeds the fields' face, and the rest
-    // takes the size a Linux desktop gives it, where Qt's 12-point default for the page cuts "Coder" off.
-    // Both before the window is made, whose controls take the application's font when they are made.
-    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-Bold.ttf"));
+    tavrin::addFirstPaintFonts();
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
     return application;
 }

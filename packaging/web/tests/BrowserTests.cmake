@@ -1,7 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The Tavrin A=1 developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# The page's tests: the checks every engine can make (page_checks.py), in each browser engine, Chromium's with
+# The page's tests: the checks every engine can make (page_checks.py) and the promises of the page's notes
+# (page_promises.py), in each browser engine, Chromium's with
 # what its DevTools protocol alone can show (the accessibility tree's live region, the Content-Security-Policy's
 # reports, the console, the close box, a French browser); in Chromium again, installing, offline and updates,
 # and a phone's screen; and the zip's contents. Interpreters and browsers by their paths: CTest would run an
@@ -14,6 +15,20 @@ set(tests "${CMAKE_CURRENT_SOURCE_DIR}/tests")
 foreach(browser IN ITEMS CHROMIUM FIREFOX WEBKIT_WEBDRIVER)
     if(NOT ${browser})
         message(STATUS "${browser} not found: its tests of the page are left out")
+    endif()
+endforeach()
+# What the page's notes promise it loads, runs and stores, its policy included, in every engine found.
+foreach(engine IN ITEMS chromium firefox webkit)
+    set(program "${CHROMIUM}")
+    if(engine STREQUAL "firefox")
+        set(program "${FIREFOX}")
+    elseif(engine STREQUAL "webkit")
+        set(program "${WEBKIT_WEBDRIVER}")
+    endif()
+    if(program)
+        add_test(NAME web_promises_${engine}
+            COMMAND "${Python3_EXECUTABLE}" "${tests}/page_promises.py" ${engine} "${program}" "${site}")
+        set_tests_properties(web_promises_${engine} PROPERTIES TIMEOUT 300)
     endif()
 endforeach()
 if(CHROMIUM)
