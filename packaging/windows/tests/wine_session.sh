@@ -119,13 +119,14 @@ paste_word() {
 }
 
 # Puts a marker on the X clipboard, sends ctrl+c to the focused window and prints the clipboard, empty when
-# the marker is still there after a second and a half (copying an empty selection leaves the clipboard
-# alone); Wine can take a while to hand the copy to X on a busy machine.
+# the marker is still there after five seconds (copying an empty selection leaves the clipboard alone); Wine
+# can take seconds to hand the copy to X on a loaded machine, and a copy that comes late must not read as an
+# empty field.
 copy_focused() {
-    local marker="(nothing copied)" copied _
+    local marker="(nothing copied)" copied deadline=$((SECONDS + 5))
     printf '%s' "$marker" | xclip -i -selection clipboard >/dev/null 2>&1
     xdotool key ctrl+c
-    for _ in $(seq 10); do
+    while ((SECONDS <= deadline)); do
         sleep 0.15
         copied=$(xclip -o -selection clipboard 2>/dev/null || true)
         [[ "$copied" == "$marker" ]] || break
