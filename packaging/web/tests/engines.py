@@ -232,7 +232,10 @@ class Firefox(Driver):
         return json.loads(result["result"]["value"])
 
     def key_actions(self, actions):
-        self.call("input.performActions", {"context": self.context, "actions": [self.w3c_key_source(actions)]})
+        # Firefox answers once the page has handled every key, as WebKitWebDriver does: a long word typed on a
+        # loaded machine takes longer than one call's usual limit.
+        self.call("input.performActions", {"context": self.context, "actions": [self.w3c_key_source(actions)]},
+                  30 + len(actions) / 20)
 
     def click(self, x, y):
         self.call("input.performActions", {"context": self.context, "actions": [self.w3c_click(x, y)]})
