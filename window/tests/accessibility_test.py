@@ -245,7 +245,8 @@ LANGUAGES = {
          "La somme des lettres du mot, de A=1 à Z=26, ou Erreur s'il contient autre chose que des lettres"),
         ("Mot codé", "Le mot décalé de treize lettres (ROT13), en capitales"),
         ("Somme des lettres codées", "La somme des lettres du mot codé"),
-    ], "Une longueur ou une somme de lettres a dépassé 32767, les résultats s'arrêtent donc là ; le programme continue.",
+    ], "Une longueur ou une somme de lettres a dépassé 32767, les résultats s'arrêtent donc là ; le programme "
+       "continue.",
         "Erreur", "Déclenche l'action", "OK"),
     "de_DE": ([
         ("Wort", "Das zu codierende Wort, in den Buchstaben A bis Z und a bis z"),
@@ -259,7 +260,8 @@ LANGUAGES = {
     "es_ES": ([
         ("Palabra", "La palabra que se va a codificar, con las letras de la A a la Z y de la a a la z"),
         ("Coder", "Codifica la palabra en los tres campos de resultado"),
-        ("Suma de letras", "La suma de letras de la palabra, de A=1 a Z=26, o Erreur si contiene algo que no sean letras"),
+        ("Suma de letras",
+         "La suma de letras de la palabra, de A=1 a Z=26, o Erreur si contiene algo que no sean letras"),
         ("Palabra codificada", "La palabra desplazada trece letras (ROT13), en mayúsculas"),
         ("Suma de letras codificadas", "La suma de letras de la palabra codificada"),
     ], "Una longitud o una suma de letras ha superado 32767, así que los resultados se detienen ahí; el programa "
@@ -267,8 +269,9 @@ LANGUAGES = {
     "it_IT": ([
         ("Parola", "La parola da codificare, con le lettere dalla A alla Z e dalla a alla z"),
         ("Coder", "Codifica la parola nei tre campi dei risultati"),
-        ("Somma delle lettere", "La somma delle lettere della parola, da A=1 a Z=26, oppure Erreur se contiene qualcosa "
-                                "di diverso dalle lettere"),
+        ("Somma delle lettere",
+         "La somma delle lettere della parola, da A=1 a Z=26, oppure Erreur se contiene qualcosa di diverso dalle "
+         "lettere"),
         ("Parola codificata", "La parola spostata di tredici lettere (ROT13), in maiuscolo"),
         ("Somma delle lettere codificate", "La somma delle lettere della parola codificata"),
     ], "Una lunghezza o una somma delle lettere ha superato 32767, quindi i risultati si fermano lì; il programma "
@@ -276,7 +279,8 @@ LANGUAGES = {
     "nl_NL": ([
         ("Woord", "Het te coderen woord, met de letters A tot en met Z en a tot en met z"),
         ("Coder", "Codeert het woord in de drie resultaatvelden"),
-        ("Lettersom", "De lettersom van het woord, A=1 tot en met Z=26, of Erreur als het iets anders dan letters bevat"),
+        ("Lettersom",
+         "De lettersom van het woord, A=1 tot en met Z=26, of Erreur als het iets anders dan letters bevat"),
         ("Gecodeerd woord", "Het woord dertien letters opgeschoven (ROT13), in hoofdletters"),
         ("Gecodeerde lettersom", "De lettersom van het gecodeerde woord"),
     ], "Een lengte of een lettersom is boven 32767 uitgekomen, dus de resultaten houden daar op; het programma gaat "
@@ -287,20 +291,24 @@ LANGUAGES = {
         ("Suma liter", "Suma liter słowa, od A=1 do Z=26, albo Erreur, jeśli zawiera ono coś innego niż litery"),
         ("Zakodowane słowo", "Słowo przesunięte o trzynaście liter (ROT13), wielkimi literami"),
         ("Suma zakodowanych liter", "Suma liter zakodowanego słowa"),
-    ], "Długość lub suma liter przekroczyła 32767, więc wyniki kończą się w tym miejscu; program działa dalej.",
+    ], "Długość lub suma liter przekroczyła 32767, więc wyniki kończą się w tym miejscu; program działa "
+       "dalej.",
         "Błąd", "Przełącza akcję", "OK"),
     "pt_PT": ([
         ("Palavra", "A palavra a codificar, com as letras de A a Z e de a a z"),
         ("Coder", "Codifica a palavra nos três campos de resultado"),
-        ("Soma das letras", "A soma das letras da palavra, de A=1 a Z=26, ou Erreur se contiver algo que não sejam letras"),
+        ("Soma das letras",
+         "A soma das letras da palavra, de A=1 a Z=26, ou Erreur se contiver algo que não sejam letras"),
         ("Palavra codificada", "A palavra deslocada treze letras (ROT13), em maiúsculas"),
         ("Soma das letras codificadas", "A soma das letras da palavra codificada"),
-    ], "Um comprimento ou uma soma das letras ultrapassou 32767, pelo que os resultados param aí; o programa continua.",
+    ], "Um comprimento ou uma soma das letras ultrapassou 32767, pelo que os resultados param aí; o programa "
+       "continua.",
         "Erro", "Triggers the action", "OK"),
     "pt_BR": ([
         ("Palavra", "A palavra a ser codificada, com as letras de A a Z e de a a z"),
         ("Coder", "Codifica a palavra nos três campos de resultado"),
-        ("Soma das letras", "A soma das letras da palavra, de A=1 a Z=26, ou Erreur se contiver algo que não sejam letras"),
+        ("Soma das letras",
+         "A soma das letras da palavra, de A=1 a Z=26, ou Erreur se contiver algo que não sejam letras"),
         ("Palavra codificada", "A palavra deslocada treze letras (ROT13), em maiúsculas"),
         ("Soma das letras codificadas", "A soma das letras da palavra codificada"),
     ], "Um comprimento ou uma soma das letras passou de 32767, por isso os resultados param aí; o programa continua.",
