@@ -190,9 +190,9 @@ def main():
     try:
         speech.wait_for("Screen reader on.", ORCA_START_SECONDS, orca_ended)
         failures = 0
-        running = ()
+        running = False  # the language of the program running, none yet
         for language, field, word, expected in CASES:
-            # The program again for each language.
+            # A program of its own for each language.
             first_round = language != running
             if first_round:
                 end(program)
