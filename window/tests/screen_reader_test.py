@@ -205,7 +205,11 @@ def main():
                 frame = application[0]
                 # The Qt the program runs on, as its accessibility bridge tells it, decides how it announces.
                 qt_version = tuple(int(part) for part in application.get_toolkit_version().split(".")[:2])
-                button = frame[1].getLocalizedRoleName()
+                if language is None:
+                    # Orca names a role in its own language, the session's, which a program in another
+                    # language does not (Qt's bridge may give a role's name in the program's): the button's
+                    # role as the program in the session's language names it. The English rounds come first.
+                    button = frame[1].getLocalizedRoleName()
             # Each round starts with the focus, and Orca, on the input field. Orca 51 in Debian testing has
             # been seen, once in several runs, to say nothing of the focus coming back by Shift+Tab right
             # after an announcement; from the second round on, the focus is then taken from AT-SPI instead,
