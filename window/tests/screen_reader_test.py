@@ -191,10 +191,9 @@ def main():
         speech.wait_for("Screen reader on.", ORCA_START_SECONDS, orca_ended)
         failures = 0
         running = False  # the language of the program running, none yet
-        for language, field, word, expected in CASES:
+        for round_number, (language, field, word, expected) in enumerate(CASES):
             # A program of its own for each language.
-            first_round = language != running
-            if first_round:
+            if language != running:
                 end(program)
                 running = language
                 environment = {**os.environ, **({"LANG": language} if language else {})}
@@ -212,10 +211,11 @@ def main():
                     button = frame[1].getLocalizedRoleName()
             # Each round starts with the focus, and Orca, on the input field. Orca 51 in Debian testing has
             # been seen, once in several runs, to say nothing of the focus coming back by Shift+Tab right
-            # after an announcement; from the second round on, the focus is then taken from AT-SPI instead,
-            # and the round goes on: what it checks, the button and the results being spoken, still has to
-            # be heard.
-            if first_round:
+            # after an announcement, and Orca 48 in Debian 13 once to say the window of a program started
+            # for another language but not its input field; from the second round on, the focus is then
+            # taken from AT-SPI instead, and the round goes on: what it checks, the button and the results
+            # being spoken, still has to be heard.
+            if round_number == 0:
                 speech.wait_for(f"{field} text.")
             else:
                 try:
