@@ -146,8 +146,8 @@ def main():
                     mirrored = driver.evaluate(f"{SHADOW}.textContent")
                     check(sentence in mirrored and icon in mirrored,
                           f"{under}, the report says \"{sentence}\" beside its icon, \"{icon}\"")
-                    # Drawn at first paint: its letters are in the faces the program holds (the whole faces
-                    # come later).
+                    # Drawn, not only mirrored; that its letters are in the faces of the first paint too,
+                    # before the whole faces come, web_first_paint_fonts_cover_catalogues checks.
                     area = driver.evaluate(REPORT_AREA)
                     ink = until(lambda: sum(is_ink(pixel) for pixel in driver.screenshot(*area).pixels()),
                                 lambda ink: ink > 400)
