@@ -202,6 +202,9 @@ def main():
                 application = wait_for(lambda: find_application(program.pid),
                                        "the program on the accessibility bus", SPEECH_SECONDS)
                 frame = application[0]
+                # The keys go to the new window once it has the focus, in its input field.
+                wait_for(lambda: frame[0].getState().contains(pyatspi.STATE_FOCUSED),
+                         "the focus in the input field of the program just started", SPEECH_SECONDS)
                 # The Qt the program runs on, as its accessibility bridge tells it, decides how it announces.
                 qt_version = tuple(int(part) for part in application.get_toolkit_version().split(".")[:2])
                 if language is None:
