@@ -32,6 +32,9 @@ SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\S+)? ?(?:\{.*\}|None)?$")
 
 # The program's language (its LANG; None for the session's, English), the input field's name in it, the word
 # put into Text1, and the message the window has spoken once the results are in. Orca itself speaks English.
+# Orca 48 in Debian 13 was seen to say nothing of the controls of a program whose texts were those of the one
+# just before it (Portugal's Portuguese, then Brazil's), as if they were the same: each row's language differs
+# from the last one's in its texts.
 CASES = [
     (None, "Word", "Hello", "Letter sum 52, Encoded word URYYB, Encoded letter sum 91"),
     (None, "Word", "abc1", "Letter sum Erreur"),
@@ -168,6 +171,15 @@ def end(program):
             program.kill()
 
 
+def close(program):
+    """Ends the program as a user does, through its window's close, and waits until it has left the
+    accessibility bus, so that Orca has seen it go before the next program starts."""
+    subprocess.run(["wmctrl", "-c", " Tavrin A=1"], check=True)
+    program.wait(SPEECH_SECONDS)
+    wait_for(lambda: find_application(program.pid) is None, "the program to leave the accessibility bus",
+             SPEECH_SECONDS)
+
+
 def main():
     speech = Speech()
     namespace = private_process_namespace()
@@ -194,7 +206,8 @@ def main():
         for round_number, (language, field, word, expected) in enumerate(CASES):
             # A program of its own for each language.
             if language != running:
-                end(program)
+                if program is not None:
+                    close(program)
                 running = language
                 environment = {**os.environ, **({"LANG": language} if language else {})}
                 program = subprocess.Popen([PROGRAM], env=environment, stdout=subprocess.DEVNULL,
