@@ -9,9 +9,10 @@ class QCoreApplication;
 
 namespace tavrin {
 
-// Loads the translations for the languages the user asks for (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), the
-// first one the program has, and makes that language the application's locale, which the accessibility
-// bridge reports. Without a translation the texts stay in English, the language they are written in.
+// Loads the translations for the languages the user asks for (LANGUAGE, LC_ALL, LC_MESSAGES, LANG; a
+// browser's languages in a page), the first one the program has, with Qt's for that language, and makes it
+// the application's locale, which the accessibility bridge reports. Without a translation the texts, Qt's
+// too, stay in English, the language they are written in.
 void useUserLanguage(QCoreApplication& application);
 
 } // namespace tavrin

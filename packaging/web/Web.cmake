@@ -20,10 +20,10 @@ target_link_options(tavrin PRIVATE "SHELL:-s DYNAMIC_EXECUTION=0")
 # A page has no fonts but those the program brings, and Qt's are left out of it (scripts/build-qt): the
 # window's text is DejaVu Sans, and the fields' Liberation Sans Bold, whose proportions they have on Linux
 # (DejaVu's bold is wider, and "Erreur" would not fit). The program holds subsets of both, for the first
-# paint: Latin-1, Latin Extended-A, general punctuation and the euro sign (with the box for a missing
-# letter), without hinting, which Qt's FreeType does not use on a page. The whole faces are files of the
-# page, which the start script hands to the program once the window shows (window/page_fonts.cpp), so that
-# pasted text of any script is drawn.
+# paint: Latin-1, Latin Extended-A (Polish's letters), general punctuation and the euro sign (with the box for
+# a missing letter), which hold every letter of the program's catalogues, without hinting, which Qt's
+# FreeType does not use on a page. The whole faces are files of the page, which the start script hands to the
+# program once the window shows (window/page_fonts.cpp), so that pasted text of any script is drawn.
 find_file(TAVRIN_TEXT_FONT DejaVuSans.ttf PATHS /usr/share/fonts/truetype/dejavu
     NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 find_file(TAVRIN_FIELD_FONT LiberationSans-Bold.ttf

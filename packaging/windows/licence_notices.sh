@@ -5,7 +5,7 @@
 # usage: licence_notices.sh STAGE QT_PREFIX QT_VERSION VERSION
 #
 # Adds to STAGE/LICENSES (which already holds the program's own licence) the notices of what else the zip
-# carries: Qt, the third-party code that Qt's build compiles into its DLLs, Qt's French translations and
+# carries: Qt, the third-party code that Qt's build compiles into its DLLs, Qt's translations and
 # the compiler's runtime DLLs, with an index, README.txt, that names each one, its version and where its
 # source is, the program's own (tavrin-VERSION.tar.gz) included. The texts are taken
 # from Debian's copyright files of the packages these come from, so they match the versions built; which of
@@ -47,9 +47,11 @@ qt_bundled_notices Qt6Core.dll Qt6Gui.dll "$stage"/*.dll
 } >"$out/Qt.txt"
 cp "$common_licenses/LGPL-3" "$out/LGPL-3.0.txt"
 
-# Qt's French texts (qtbase_fr.qm), from Debian's binary package of Qt's translations.
-notice "Qt's French translations" "Qt $qt_version, Debian's $translations_package $translations_source_version" \
-  translations/qtbase_fr.qm Qt-translations.txt "$translations_copyright" '*'
+# Qt's texts in the program's languages (translations/qtbase_*.qm), from Debian's binary package of Qt's
+# translations.
+catalogues=$(cd "$stage/translations" && printf '%s, ' qtbase_*.qm)
+notice "Qt's translations" "Qt $qt_version, Debian's $translations_package $translations_source_version" \
+  "translations/ (${catalogues%, })" Qt-translations.txt "$translations_copyright" '*'
 
 # The GCC runtime: GPL-3.0 with the GCC Runtime Library Exception, whose text Debian's record holds.
 {
@@ -100,7 +102,7 @@ EOF
   qt_source_offer windows "cross-compiled for Windows into these DLLs" \
     "tavrin-$version.tar.gz, the source of Tavrin A=1 $version, published beside this program's zip and installer"
   cat <<EOF
-qtbase_fr.qm is Debian's, from the source package qt6-translations, version $translations_source_version
+The qtbase_*.qm files are Debian's, from the source package qt6-translations, version $translations_source_version
 (apt-get source qt6-translations=$translations_source_version). The compiler's runtime DLLs are
 Debian's own, from the packages named above (source packages gcc-mingw-w64 and mingw-w64).
 EOF

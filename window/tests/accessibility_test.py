@@ -232,59 +232,156 @@ class InEnglish(unittest.TestCase):
         self.assertEqual(self.program.locale(), "C")
 
 
+# What the window says in each language it speaks besides English: the five controls' names and descriptions,
+# the overflow report's sentence and its icon's name, then Qt's own words (the Press action's description and
+# the report's button) from Qt's translations, and the locale the program reports. "Coder", "Erreur" and the
+# title stay the window's own in every language. Portugal's Portuguese has no Qt translation: Qt's words stay
+# English there.
+LANGUAGES = {
+    "fr_FR": ([
+        ("Mot", "Le mot à coder, en lettres de A à Z et de a à z"),
+        ("Coder", "Code le mot dans les trois champs de résultat"),
+        ("Somme des lettres",
+         "La somme des lettres du mot, de A=1 à Z=26, ou Erreur s'il contient autre chose que des lettres"),
+        ("Mot codé", "Le mot décalé de treize lettres (ROT13), en capitales"),
+        ("Somme des lettres codées", "La somme des lettres du mot codé"),
+    ], "Une longueur ou une somme de lettres a dépassé 32767, les résultats s'arrêtent donc là ; le programme "
+       "continue.",
+        "Erreur", "Déclenche l'action", "OK"),
+    "de_DE": ([
+        ("Wort", "Das zu codierende Wort, in den Buchstaben A bis Z und a bis z"),
+        ("Coder", "Codiert das Wort in die drei Ergebnisfelder"),
+        ("Buchstabensumme",
+         "Die Buchstabensumme des Wortes, A=1 bis Z=26, oder Erreur, wenn es etwas anderes als Buchstaben enthält"),
+        ("Codiertes Wort", "Das Wort, um dreizehn Buchstaben verschoben (ROT13), in Großbuchstaben"),
+        ("Codierte Buchstabensumme", "Die Buchstabensumme des codierten Wortes"),
+    ], "Eine Länge oder eine Buchstabensumme hat 32767 überschritten, daher enden die Ergebnisse dort; das Programm "
+       "läuft weiter.", "Fehler", "Aktion auslösen", "OK"),
+    "es_ES": ([
+        ("Palabra", "La palabra que se va a codificar, con las letras de la A a la Z y de la a a la z"),
+        ("Coder", "Codifica la palabra en los tres campos de resultado"),
+        ("Suma de letras",
+         "La suma de letras de la palabra, de A=1 a Z=26, o Erreur si contiene algo que no sean letras"),
+        ("Palabra codificada", "La palabra desplazada trece letras (ROT13), en mayúsculas"),
+        ("Suma de letras codificadas", "La suma de letras de la palabra codificada"),
+    ], "Una longitud o una suma de letras ha superado 32767, así que los resultados se detienen ahí; el programa "
+       "continúa.", "Error", "Desencadena la acción", "Aceptar"),
+    "it_IT": ([
+        ("Parola", "La parola da codificare, con le lettere dalla A alla Z e dalla a alla z"),
+        ("Coder", "Codifica la parola nei tre campi dei risultati"),
+        ("Somma delle lettere",
+         "La somma delle lettere della parola, da A=1 a Z=26, oppure Erreur se contiene qualcosa di diverso dalle "
+         "lettere"),
+        ("Parola codificata", "La parola spostata di tredici lettere (ROT13), in maiuscolo"),
+        ("Somma delle lettere codificate", "La somma delle lettere della parola codificata"),
+    ], "Una lunghezza o una somma delle lettere ha superato 32767, quindi i risultati si fermano lì; il programma "
+       "continua.", "Errore", "Attiva l'azione", "OK"),
+    "nl_NL": ([
+        ("Woord", "Het te coderen woord, met de letters A tot en met Z en a tot en met z"),
+        ("Coder", "Codeert het woord in de drie resultaatvelden"),
+        ("Lettersom",
+         "De lettersom van het woord, A=1 tot en met Z=26, of Erreur als het iets anders dan letters bevat"),
+        ("Gecodeerd woord", "Het woord dertien letters opgeschoven (ROT13), in hoofdletters"),
+        ("Gecodeerde lettersom", "De lettersom van het gecodeerde woord"),
+    ], "Een lengte of een lettersom is boven 32767 uitgekomen, dus de resultaten houden daar op; het programma gaat "
+       "door.", "Fout", "Zet de actie in werking", "OK"),
+    "pl_PL": ([
+        ("Słowo", "Słowo do zakodowania, z liter od A do Z i od a do z"),
+        ("Coder", "Koduje słowo i wypełnia trzy pola wyników"),
+        ("Suma liter", "Suma liter słowa, od A=1 do Z=26, albo Erreur, jeśli zawiera ono coś innego niż litery"),
+        ("Zakodowane słowo", "Słowo przesunięte o trzynaście liter (ROT13), wielkimi literami"),
+        ("Suma zakodowanych liter", "Suma liter zakodowanego słowa"),
+    ], "Długość lub suma liter przekroczyła 32767, więc wyniki kończą się w tym miejscu; program działa "
+       "dalej.",
+        "Błąd", "Przełącza akcję", "OK"),
+    "pt_PT": ([
+        ("Palavra", "A palavra a codificar, com as letras de A a Z e de a a z"),
+        ("Coder", "Codifica a palavra nos três campos de resultado"),
+        ("Soma das letras",
+         "A soma das letras da palavra, de A=1 a Z=26, ou Erreur se contiver algo que não sejam letras"),
+        ("Palavra codificada", "A palavra deslocada treze letras (ROT13), em maiúsculas"),
+        ("Soma das letras codificadas", "A soma das letras da palavra codificada"),
+    ], "Um comprimento ou uma soma das letras ultrapassou 32767, pelo que os resultados param aí; o programa "
+       "continua.",
+        "Erro", "Triggers the action", "OK"),
+    "pt_BR": ([
+        ("Palavra", "A palavra a ser codificada, com as letras de A a Z e de a a z"),
+        ("Coder", "Codifica a palavra nos três campos de resultado"),
+        ("Soma das letras",
+         "A soma das letras da palavra, de A=1 a Z=26, ou Erreur se contiver algo que não sejam letras"),
+        ("Palavra codificada", "A palavra deslocada treze letras (ROT13), em maiúsculas"),
+        ("Soma das letras codificadas", "A soma das letras da palavra codificada"),
+    ], "Um comprimento ou uma soma das letras passou de 32767, por isso os resultados param aí; o programa continua.",
+        "Erro", "Ativa a ação", "OK"),
+}
+
+
 class InTheUsersLanguage(unittest.TestCase):
-    """The program's own names, descriptions and report follow the language; Qt's words come from Qt's
-    translations, in the same order of languages; "Coder", "Erreur" and the title never change."""
+    """The program's own names, descriptions and report follow the language, the first of the user's that it
+    has; Qt's words come from Qt's translations for that same language."""
 
     ROWS = [
-        # environment, name of Text1, of Text2, the Press action's description (Qt's), the locale reported
-        ({"LANG": "fr_FR.UTF-8"}, "Mot", "Somme des lettres", "Déclenche l'action", "fr_FR"),
-        ({"LANG": "C.UTF-8", "LANGUAGE": "fr"}, "Mot", "Somme des lettres", "Déclenche l'action", "fr_FR"),
-        # English first: the English catalogue is found before the French one.
-        ({"LANG": "fr_FR.UTF-8", "LANGUAGE": "en:fr"}, "Word", "Letter sum", "Triggers the action", "en_US"),
+        # environment, the language the program speaks (its locale), or None for English
+        ({"LANG": "C.UTF-8", "LANGUAGE": "fr"}, "fr_FR"),
+        ({"LANG": "de_AT.UTF-8"}, "de_DE"),
+        ({"LANG": "es_MX.UTF-8"}, "es_ES"),
+        ({"LANG": "C.UTF-8", "LC_MESSAGES": "it_CH.UTF-8"}, "it_IT"),
+        ({"LANG": "nl_BE.UTF-8"}, "nl_NL"),
+        ({"LANG": "C.UTF-8", "LC_ALL": "pl_PL.UTF-8"}, "pl_PL"),
+        # Portugal's Portuguese for every country but Brazil.
+        ({"LANG": "pt_AO.UTF-8"}, "pt_PT"),
+        ({"LANG": "C.UTF-8", "LANGUAGE": "pt_BR:pt"}, "pt_BR"),
+        # A language the program lacks before one it has: the one it has, and Qt's words in it too, although
+        # Qt has the first.
+        ({"LANG": "ja_JP.UTF-8", "LANGUAGE": "ja:de"}, "de_DE"),
+        ({"LANG": "C.UTF-8", "LANGUAGE": "sv:ja:pl"}, "pl_PL"),
+        # English first: the English catalogue is found before the others.
+        ({"LANG": "fr_FR.UTF-8", "LANGUAGE": "en:fr"}, None),
+        ({"LANG": "pl_PL.UTF-8", "LANGUAGE": "en_GB:pl"}, None),
+        # Only languages the program lacks: English, Qt's words too.
+        ({"LANG": "ja_JP.UTF-8"}, None),
     ]
 
-    def test_names_descriptions_and_locale(self):
-        for environment, word, letter_sum, press_description, locale in self.ROWS:
+    def test_the_first_language_the_program_has(self):
+        for environment, language in self.ROWS:
             with self.subTest(environment=environment):
+                if language is None:
+                    word, letter_sum, press_description, locale = "Word", "Letter sum", "Triggers the action", "en_US"
+                else:
+                    controls, _, _, press_description, _ = LANGUAGES[language]
+                    word, letter_sum, locale = controls[0][0], controls[2][0], language
                 program = Program(**environment)
                 try:
                     frame = program.frame()
                     self.assertEqual(frame.name, " Tavrin A=1")
-                    self.assertEqual(frame[0].name, word)
-                    self.assertEqual(frame[1].name, "Coder")
-                    self.assertEqual(frame[2].name, letter_sum)
-                    action = frame[1].queryAction()
-                    self.assertEqual(action.getDescription(0), press_description)
+                    self.assertEqual([frame[0].name, frame[1].name, frame[2].name], [word, "Coder", letter_sum])
+                    self.assertEqual(frame[1].queryAction().getDescription(0), press_description)
                     self.assertEqual(program.locale(), locale)
                 finally:
                     program.close()
 
-    def test_french_texts_and_report(self):
-        program = Program(LANG="fr_FR.UTF-8")
-        try:
-            frame = program.frame()
-            names = [(control.name, control.description) for control in frame]
-            self.assertEqual(names, [
-                ("Mot", "Le mot à coder, en lettres de A à Z et de a à z"),
-                ("Coder", "Code le mot dans les trois champs de résultat"),
-                ("Somme des lettres",
-                 "La somme des lettres du mot, de A=1 à Z=26, ou Erreur s'il contient autre chose que des lettres"),
-                ("Mot codé", "Le mot décalé de treize lettres (ROT13), en capitales"),
-                ("Somme des lettres codées", "La somme des lettres du mot codé"),
-            ])
-            program.code("abc1")
-            wait_for(lambda: program.results() == ("Erreur", "", ""), "Erreur in French too")
-            program.code("A" * 32768)
-            box = wait_for(lambda: next(iter(program.windows_other_than_the_frame()), None), "the overflow box")
-            labels, ok = box_parts(box)
-            self.assertIn("Une longueur ou une somme de lettres a dépassé 32767, les résultats s'arrêtent donc là ;"
-                          " le programme continue.", labels)
-            self.assertIn("Erreur", labels, "the icon's name")
-            press(ok)
-            wait_for(lambda: not program.windows_other_than_the_frame(), "the box to close")
-        finally:
-            program.close()
+    def test_texts_and_report(self):
+        for language, (controls, report, icon, press_description, ok_caption) in LANGUAGES.items():
+            with self.subTest(language=language):
+                program = Program(LANG=f"{language}.UTF-8")
+                try:
+                    frame = program.frame()
+                    self.assertEqual([(control.name, control.description) for control in frame], controls)
+                    self.assertEqual(frame[1].queryAction().getDescription(0), press_description)
+                    program.code("abc1")
+                    wait_for(lambda: program.results() == ("Erreur", "", ""), "Erreur in every language")
+                    program.code("A" * 32768)
+                    box = wait_for(lambda: next(iter(program.windows_other_than_the_frame()), None),
+                                   "the overflow box")
+                    self.assertEqual(box.name, " Tavrin A=1")
+                    labels, ok = box_parts(box)
+                    self.assertIn(report, labels)
+                    self.assertIn(icon, labels, "the icon's name")
+                    self.assertEqual(ok.name, ok_caption)
+                    press(ok)
+                    wait_for(lambda: not program.windows_other_than_the_frame(), "the box to close")
+                finally:
+                    program.close()
 
 
 if __name__ == "__main__":

@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Tavrin A=1 developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""What a real screen reader (Orca) says after "Coder" is pressed from the keyboard.
+"""What a real screen reader (Orca) says after "Coder" is pressed from the keyboard, in English and in the
+program's other languages.
 
 Run inside accessibility_session.sh. Orca's speech is read from its debug output, which logs every string
 it sends to the speech synthesizer; no sound is made. The output goes to a terminal, where Python writes
@@ -29,11 +30,17 @@ PROGRAM = sys.argv[1]
 # One string handed to the synthesizer, then the voice it is spoken in.
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\S+)? ?(?:\{.*\}|None)?$")
 
-# The word put into Text1, and the message the window has spoken once the results are in.
+# The program's language (its LANG; None for the session's, English), the input field's name in it, the word
+# put into Text1, and the message the window has spoken once the results are in. Orca itself speaks English.
+# Orca 48 in Debian 13 was seen to say nothing of the controls of a program whose texts were those of the one
+# just before it (Portugal's Portuguese, then Brazil's), as if they were the same: each row's language differs
+# from the last one's in its texts.
 CASES = [
-    ("Hello", "Letter sum 52, Encoded word URYYB, Encoded letter sum 91"),
-    ("abc1", "Letter sum Erreur"),
-    ("Z" * 1261, "The results were emptied"),
+    (None, "Word", "Hello", "Letter sum 52, Encoded word URYYB, Encoded letter sum 91"),
+    (None, "Word", "abc1", "Letter sum Erreur"),
+    (None, "Word", "Z" * 1261, "The results were emptied"),
+    ("de_DE.UTF-8", "Wort", "abc1", "Buchstabensumme Erreur"),
+    ("pl_PL.UTF-8", "Słowo", "Hello", "Suma liter 52, Zakodowane słowo URYYB, Suma zakodowanych liter 91"),
 ]
 
 
@@ -155,6 +162,24 @@ def key(*names):
     subprocess.run(["xdotool", "key", "--delay", "100", *names], check=True)
 
 
+def end(program):
+    if program is not None:
+        program.terminate()
+        try:
+            program.wait(10)
+        except subprocess.TimeoutExpired:
+            program.kill()
+
+
+def close(program):
+    """Ends the program as a user does, through its window's close, and waits until it has left the
+    accessibility bus, so that Orca has seen it go before the next program starts."""
+    subprocess.run(["wmctrl", "-c", " Tavrin A=1"], check=True)
+    program.wait(SPEECH_SECONDS)
+    wait_for(lambda: find_application(program.pid) is None, "the program to leave the accessibility bus",
+             SPEECH_SECONDS)
+
+
 def main():
     speech = Speech()
     namespace = private_process_namespace()
@@ -176,25 +201,41 @@ def main():
     program = None
     try:
         speech.wait_for("Screen reader on.", ORCA_START_SECONDS, orca_ended)
-        program = subprocess.Popen([PROGRAM], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        application = wait_for(lambda: find_application(program.pid), "the program on the accessibility bus",
-                               SPEECH_SECONDS)
-        frame = application[0]
-        # The Qt the program runs on, as its accessibility bridge tells it, decides how it announces.
-        qt_version = tuple(int(part) for part in application.get_toolkit_version().split(".")[:2])
-        button = frame[1].getLocalizedRoleName()
         failures = 0
-        for round_number, (word, expected) in enumerate(CASES):
+        running = False  # the language of the program running, none yet
+        for round_number, (language, field, word, expected) in enumerate(CASES):
+            # A program of its own for each language.
+            if language != running:
+                if program is not None:
+                    close(program)
+                running = language
+                environment = {**os.environ, **({"LANG": language} if language else {})}
+                program = subprocess.Popen([PROGRAM], env=environment, stdout=subprocess.DEVNULL,
+                                           stderr=subprocess.DEVNULL)
+                application = wait_for(lambda: find_application(program.pid),
+                                       "the program on the accessibility bus", SPEECH_SECONDS)
+                frame = application[0]
+                # The keys go to the new window once it has the focus, in its input field.
+                wait_for(lambda: frame[0].getState().contains(pyatspi.STATE_FOCUSED),
+                         "the focus in the input field of the program just started", SPEECH_SECONDS)
+                # The Qt the program runs on, as its accessibility bridge tells it, decides how it announces.
+                qt_version = tuple(int(part) for part in application.get_toolkit_version().split(".")[:2])
+                if language is None:
+                    # Orca names a role in its own language, the session's, which a program in another
+                    # language does not (Qt's bridge may give a role's name in the program's): the button's
+                    # role as the program in the session's language names it. The English rounds come first.
+                    button = frame[1].getLocalizedRoleName()
             # Each round starts with the focus, and Orca, on the input field. Orca 51 in Debian testing has
             # been seen, once in several runs, to say nothing of the focus coming back by Shift+Tab right
-            # after an announcement; from the second round on, the focus is then taken from AT-SPI instead,
-            # and the round goes on: what it checks, the button and the results being spoken, still has to
-            # be heard.
+            # after an announcement, and Orca 48 in Debian 13 once to say the window of a program started
+            # for another language but not its input field; from the second round on, the focus is then
+            # taken from AT-SPI instead, and the round goes on: what it checks, the button and the results
+            # being spoken, still has to be heard.
             if round_number == 0:
-                speech.wait_for("Word text.")
+                speech.wait_for(f"{field} text.")
             else:
                 try:
-                    speech.wait_for("Word text.", FOCUS_BACK_SECONDS)
+                    speech.wait_for(f"{field} text.", FOCUS_BACK_SECONDS)
                 except AssertionError as silence:
                     wait_for(lambda: frame[0].getState().contains(pyatspi.STATE_FOCUSED),
                              "the focus back in the input field", SPEECH_SECONDS)
@@ -218,18 +259,13 @@ def main():
                 verdict = "FAILED"
                 failures += 1
             shown = word if len(word) <= 20 else f"{word[0]} x {len(word)}"
-            print(f"{shown}: {verdict}")
+            print(f"{shown}{f' ({language})' if language else ''}: {verdict}")
             for line in spoken:
                 print(f"    {line}")
             key("shift+Tab")
         return 1 if failures else 0
     finally:
-        if program is not None:
-            program.terminate()
-            try:
-                program.wait(10)
-            except subprocess.TimeoutExpired:
-                program.kill()
+        end(program)
         # unshare takes no notice of SIGTERM; killed, it takes its namespace, and Orca, with it.
         orca.kill()
         orca.wait()

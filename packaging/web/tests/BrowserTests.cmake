@@ -4,8 +4,8 @@
 # The page's tests: the checks every engine can make (page_checks.py) and the promises of the page's notes
 # (page_promises.py), in each browser engine, Chromium's with
 # what its DevTools protocol alone can show (the accessibility tree's live region, the Content-Security-Policy's
-# reports, the console, the close box, a French browser); in Chromium again, installing, offline and updates,
-# and a phone's screen; and the zip's contents. Interpreters and browsers by their paths: CTest would run an
+# reports, the console, the close box, browsers of other languages); in Chromium again, installing, offline and
+# updates, and a phone's screen; the first paint's faces against the catalogues; and the zip's contents. Interpreters and browsers by their paths: CTest would run an
 # imported target through the cross-compiling emulator, node. A browser that is not installed leaves its tests
 # out.
 find_program(CHROMIUM chromium)
@@ -49,5 +49,10 @@ if(WEBKIT_WEBDRIVER)
         COMMAND "${Python3_EXECUTABLE}" "${tests}/page_in_engine.py" webkit "${WEBKIT_WEBDRIVER}" "${site}")
     set_tests_properties(web_page_in_webkit PROPERTIES TIMEOUT 300)
 endif()
+# The letters of every catalogue are in the faces the program holds for its first paint.
+add_test(NAME web_first_paint_fonts_cover_catalogues
+    COMMAND "${Python3_EXECUTABLE}" "${tests}/fonts_cover_catalogues.py" "${PROJECT_SOURCE_DIR}/window/translations"
+        ${first_paint_fonts})
+set_tests_properties(web_first_paint_fonts_cover_catalogues PROPERTIES TIMEOUT 60)
 add_test(NAME web_zip_contents COMMAND "${tests}/check_zip.sh" "${zip}")
 set_tests_properties(web_zip_contents PROPERTIES TIMEOUT 60)

@@ -68,8 +68,9 @@ class Browser:
                 "--disable-background-networking",
                 "--disable-component-update",
                 "--disable-sync",
-                # The browser's language, which a page reads from navigator.languages.
-                f"--lang={language}",
+                # The browser's languages (a list such as "ja,pl-PL"), which a page reads from
+                # navigator.languages; its own in the first.
+                f"--lang={language.split(',')[0]}",
                 f"--accept-lang={language}",
                 "--force-device-scale-factor=1",
                 f"--window-size={width},{height}",

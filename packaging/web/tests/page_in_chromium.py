@@ -7,7 +7,8 @@ The page in headless Chromium: the checks every engine makes (page_checks.py), w
 Chromium's DevTools protocol can make. A screen reader hears each result (the polite live regions of the
 browser's own accessibility tree, not only of the page), and nothing while the overflow report is up; closing
 the window ends the program; the page broke no rule of its Content-Security-Policy and logged no error; and
-under a French browser a screen reader hears the results in French.
+under a French browser a screen reader hears the results in French. Under browsers of other languages, the
+first of them that the program has, as LANGUAGES has it, with the overflow report drawn in it.
 """
 
 import os
@@ -15,8 +16,8 @@ import sys
 
 sys.dont_write_bytecode = True  # nothing written into the checkout
 import engines  # noqa: E402
-from page_checks import (CLIENT_AREA, COMMAND1, HELLO, SHADOW, TITLES, WATCH_FOR_WINDOW, FOLDER,  # noqa: E402
-                         Checks, LiveRegions, Page, check_window, served, turn_mirror_on)
+from page_checks import (CLIENT_AREA, COMMAND1, HELLO, REPORT_AREA, SHADOW, TITLES, WATCH_FOR_WINDOW,  # noqa: E402
+                         FOLDER, Checks, LiveRegions, Page, check_window, is_ink, served, turn_mirror_on, until)
 
 # The close box, the last of the buttons in the window's title bar.
 CLOSE_BOX = f"""(() => {{
@@ -34,6 +35,14 @@ document.addEventListener('securitypolicyviolation',
     event => window.tavrinViolations.push(event.violatedDirective + ' ' + event.blockedURI + ' ' + event.sample));
 """
 FRENCH_HELLO = "Somme des lettres 52, Mot codé URYYB, Somme des lettres codées 91"
+# The browser's languages, what a screen reader hears after Hello in the first of them the program has, and the
+# overflow report's sentence and its icon's name in it (or None). Polish takes letters of Latin Extended-A.
+LANGUAGES = [
+    ("ja,pl-PL", "Suma liter 52, Zakodowane słowo URYYB, Suma zakodowanych liter 91",
+     ("Długość lub suma liter przekroczyła 32767, więc wyniki kończą się w tym miejscu; program działa dalej.",
+      "Błąd")),
+    ("sv-SE,pt-PT,pt-BR", "Soma das letras 52, Palavra codificada URYYB, Soma das letras codificadas 91", None),
+]
 
 
 class AccessibilityTree(LiveRegions):
@@ -110,6 +119,45 @@ def main():
                 check(not logged and not violations, f"and the page logs no error (got {logged + violations})")
         finally:
             driver.close()
+
+        for languages, hello, report in LANGUAGES:
+            under = f"under a browser in {languages}"
+            driver = start(chromium, language=languages)
+            page = Page(driver)
+            try:
+                driver.open(f"{origin}/{FOLDER}/tavrin.html")
+                if not check(driver.wait_for("window.tavrinShownAt", timeout=60) is not None,
+                             f"{under}, the window shows"):
+                    continue
+                page.origin = driver.evaluate(CLIENT_AREA)[:2]
+                turn_mirror_on(driver)
+                page.replace_word("Hello")
+                page.click(COMMAND1)
+                for ear in (LiveRegions(driver), AccessibilityTree(driver)):
+                    said, regions = ear(hello)
+                    check(said, f"{under}, {ear.name} says \"{hello}\" (languages "
+                                f"{driver.evaluate('navigator.languages')}, polite regions: {regions})")
+                if report:
+                    sentence, icon = report
+                    page.replace_word("Z" * 1261)
+                    page.click(COMMAND1)
+                    check(driver.wait_for(f"{TITLES}.length === 2") is not None,
+                          f"{under}, 1261 x Z brings up the report")
+                    mirrored = driver.evaluate(f"{SHADOW}.textContent")
+                    check(sentence in mirrored and icon in mirrored,
+                          f"{under}, the report says \"{sentence}\" beside its icon, \"{icon}\"")
+                    # Drawn, not only mirrored; that its letters are in the faces of the first paint too,
+                    # before the whole faces come, web_first_paint_fonts_cover_catalogues checks.
+                    area = driver.evaluate(REPORT_AREA)
+                    ink = until(lambda: sum(is_ink(pixel) for pixel in driver.screenshot(*area).pixels()),
+                                lambda ink: ink > 400)
+                    check(ink > 400, f"{under}, the report's message is drawn ({ink} pixels of ink)")
+                    page.press("Enter")
+                    check(driver.wait_for(f"{TITLES}.length === 1") is not None, f"{under}, Enter closes the report")
+                logged, violations = complaints(driver)
+                check(not logged and not violations, f"{under}, the page logs no error (got {logged + violations})")
+            finally:
+                driver.close()
     return check.summary()
 
 

@@ -6,9 +6,9 @@
 #
 # Checks the zip's tavrin.exe as Windows reads it: a GUI-subsystem program, linked for address-space
 # randomisation and no-execute data, whose icon resource holds the 48-pixel drawing in 256 colours, with its
-# manifest and a copyright line; the zip itself: the program, the three Qt plugins, Qt's French texts and
-# exactly the DLLs something in it imports, every one stripped, a README, and the licence notices of all of
-# them with an index naming each; and the source tarball beside it: the source of a commit of SOURCE_DIR's
+# manifest and a copyright line; the zip itself: the program, the three Qt plugins, Qt's texts in the
+# program's languages where Qt has them (all but Portugal's Portuguese) and exactly the DLLs something in it
+# imports, every one stripped, a README, and the licence notices of all of them with an index naming each; and the source tarball beside it: the source of a commit of SOURCE_DIR's
 # repository, byte for byte as scripts/make-dist makes it again, which the README and the index name.
 set -euo pipefail
 zip=$1 objdump=$2 tarball=$3 source_dir=$4
@@ -49,7 +49,7 @@ notices=(README.txt GPL-3.0-or-later.txt LGPL-3.0.txt Qt.txt zlib.txt PCRE2.txt 
   TinyCBOR.txt MD4-MD5.txt SHA-2.txt SHA-3.txt Unicode.txt libpng.txt HarfBuzz.txt FreeType.txt GCC-runtime.txt
   winpthreads.txt Qt-translations.txt)
 listed=(tavrin.exe README.txt platforms/qwindows.dll styles/qmodernwindowsstyle.dll imageformats/qico.dll
-  translations/qtbase_fr.qm "${notices[@]/#/LICENSES/}")
+  translations/qtbase_{de,es,fr,it,nl,pl,pt_BR}.qm "${notices[@]/#/LICENSES/}")
 
 # Each DLL at the top is imported by some file of the zip; anything else is one of the listed files.
 (cd "$top" && find . -type f | sed 's|^\./||' | LC_ALL=C sort) >"$work/files"
@@ -69,10 +69,10 @@ for wanted in "${listed[@]}"; do
   grep -qxF "$wanted" "$work/files" || fail "$wanted is missing"
 done
 
-# The index names every notice and every DLL, so that nothing is shipped without its licence.
+# The index names every notice, DLL and catalogue, so that nothing is shipped without its licence.
 index="$top/LICENSES/README.txt"
 if [[ -f "$index" ]]; then
-  for file in "${notices[@]:1}" $(grep -Ei '\.dll$' "$work/files" | xargs -r -n1 basename); do
+  for file in "${notices[@]:1}" $(grep -Ei '\.(dll|qm)$' "$work/files" | xargs -r -n1 basename); do
     grep -qF "$file" "$index" || fail "LICENSES/README.txt does not name $file"
   done
   grep -q 'apt-get source qt6-base=[0-9]' "$index" || fail "LICENSES/README.txt does not name Qt's source package version"

@@ -11,7 +11,7 @@ set -euo pipefail
 zip=$1
 source "$(dirname "$0")/wine_session.sh" "$2" "$3"
 
-use_french_locale
+use_locale fr_FR
 unzip -q "$zip" -d "$x_session_work/unpacked"
 launch_exe "$(find "$x_session_work/unpacked" -name tavrin.exe)"
 

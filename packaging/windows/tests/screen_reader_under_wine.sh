@@ -2,12 +2,12 @@
 # SPDX-FileCopyrightText: 2026 The Tavrin A=1 developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# usage: screen_reader_under_wine.sh ZIP PREFIX WINDOW_PROBE.exe UIA_CLIENT.exe en|fr
+# usage: screen_reader_under_wine.sh ZIP PREFIX WINDOW_PROBE.exe UIA_CLIENT.exe en|fr|de
 #
-# What a Windows screen reader gets of the zip's tavrin.exe under Wine, in English or, under a French user
-# language, in French, through a UI Automation client of its own (uia_client.cpp) as Narrator, NVDA and JAWS
-# are: after "Hello" is coded, the results spoken as one polite notification event, and the controls' types and
-# names with, where UI Automation answers for them, the fields' values, the results read-only.
+# What a Windows screen reader gets of the zip's tavrin.exe under Wine, in English or, under a French or German
+# user language, in that language, through a UI Automation client of its own (uia_client.cpp) as Narrator, NVDA
+# and JAWS are: after "Hello" is coded, the results spoken as one polite notification event, and the controls'
+# types and names with, where UI Automation answers for them, the fields' values, the results read-only.
 #
 # Qt raises the notification with UiaRaiseNotificationEvent, which Wine's UI Automation leaves unimplemented: it
 # delivers nothing to the client and only logs the call. Where no event arrives, the test reads that log and
@@ -17,16 +17,14 @@ set -euo pipefail
 zip=$1 uia_client=$4 language=$5
 source "$(dirname "$0")/wine_session.sh" "$2" "$3"
 
+# Each language: the locale Wine runs in (the session's for English), and the five controls' names in it.
 case "$language" in
-  en)
-    names=(Word Coder "Letter sum" "Encoded word" "Encoded letter sum")
-    ;;
-  fr)
-    use_french_locale
-    names=(Mot Coder "Somme des lettres" "Mot codé" "Somme des lettres codées")
-    ;;
-  *) echo "usage: screen_reader_under_wine.sh ZIP PREFIX WINDOW_PROBE.exe UIA_CLIENT.exe en|fr" >&2; exit 2 ;;
+  en) locale="" names=(Word Coder "Letter sum" "Encoded word" "Encoded letter sum") ;;
+  fr) locale=fr_FR names=(Mot Coder "Somme des lettres" "Mot codé" "Somme des lettres codées") ;;
+  de) locale=de_DE names=(Wort Coder Buchstabensumme "Codiertes Wort" "Codierte Buchstabensumme") ;;
+  *) echo "usage: screen_reader_under_wine.sh ZIP PREFIX WINDOW_PROBE.exe UIA_CLIENT.exe en|fr|de" >&2; exit 2 ;;
 esac
+[[ -z "$locale" ]] || use_locale "$locale"
 message="${names[2]} 52, ${names[3]} URYYB, ${names[4]} 91"
 # NotificationKind_Other and NotificationProcessing_All, as the client prints them.
 notification=$'notification\t4\t2\t'"$message"

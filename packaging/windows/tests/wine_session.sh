@@ -24,15 +24,15 @@ flock "$wine_lock_fd"
 start_x_session
 make_wine_prefix
 
-# Runs the Wine programs started from here on in a French locale. Wine takes the Windows user locale, and so
-# the user's language, from the C library's, so that locale must exist: compiled into the test's own folder
-# rather than installed on the machine.
-use_french_locale() {
+# Runs the Wine programs started from here on in a locale such as fr_FR. Wine takes the Windows user locale,
+# and so the user's language, from the C library's, so that locale must exist: compiled into the test's own
+# folder rather than installed on the machine.
+use_locale() {
     mkdir -p "$x_session_work/locales"
-    localedef -i fr_FR -f UTF-8 "$x_session_work/locales/fr_FR.UTF-8"
+    localedef -i "$1" -f UTF-8 "$x_session_work/locales/$1.UTF-8"
     # Only Wine needs it; bash, which took LOCPATH at its own start, would warn that it cannot switch to it.
     export LOCPATH="$x_session_work/locales"
-    export LANG=fr_FR.UTF-8 LC_ALL=fr_FR.UTF-8 2>/dev/null
+    export LANG="$1.UTF-8" LC_ALL="$1.UTF-8" 2>/dev/null
 }
 
 # Sets Wine's dots per inch (LogPixels) for the programs started from here on: Wine 10 reads it when its
