@@ -65,6 +65,15 @@ def start(chromium, language="en-US"):
     return driver
 
 
+def uncaught(details):
+    """An uncaught exception as DevTools gives it: its text is often no more than "Uncaught", so the thrown
+    value and where it was thrown go with it."""
+    thrown = details.get("exception", {})
+    value = thrown.get("description", thrown.get("value", thrown.get("className", "")))
+    place = f"{details.get('url', '')}:{details.get('lineNumber', 0) + 1}:{details.get('columnNumber', 0) + 1}"
+    return f"uncaught: {details.get('text', '')} {value} at {place}"
+
+
 def complaints(driver):
     """What the page logged as an error, and the breaches of its Content-Security-Policy."""
     devtools = driver.browser
@@ -73,7 +82,7 @@ def complaints(driver):
               for event in devtools.events("Runtime.consoleAPICalled") if event["type"] in ("error", "assert")]
     logged += [f"{entry['entry']['source']}: {entry['entry']['text']}" for entry in devtools.events("Log.entryAdded")
                if entry["entry"]["level"] == "error"]
-    logged += ["uncaught: " + event["exceptionDetails"].get("text", "") for event in devtools.events("Runtime.exceptionThrown")]
+    logged += [uncaught(event["exceptionDetails"]) for event in devtools.events("Runtime.exceptionThrown")]
     return logged, driver.evaluate("window.tavrinViolations")
 
 
