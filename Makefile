@@ -14,10 +14,22 @@ export WARNINGS_AS_ERRORS
 # one run of scripts/install-dependencies, after which X-here and scripts/build-qt install nothing themselves
 # (TAVRIN_DEPENDENCIES_INSTALLED).
 COMMIT_TIME := $(shell git log -1 --format=%ct 2>/dev/null)
-IN_ROOT = mkdir -p build/$(2) && scripts/in-debian-root --out build/$(2) $(1) -- 'scripts/install-dependencies $(4) && \
+IN_ROOT = mkdir -p build/$(2) && scripts/in-debian-root --out build/$(2) $(1) -- \
+	'scripts/install-dependencies $(4)$(if $(COMPILER_CACHE), --compiler-cache) && \
 	TAVRIN_DEPENDENCIES_INSTALLED=1 make $(3)-here OUT=/out \
 	WARNINGS_AS_ERRORS=$(WARNINGS_AS_ERRORS) $(if $(COMMIT_TIME),SOURCE_DATE_EPOCH=$(COMMIT_TIME)) \
+	$(if $(COMPILER_CACHE),COMPILER_CACHE=1) \
 	$(if $(CMAKE_BUILD_PARALLEL_LEVEL),CMAKE_BUILD_PARALLEL_LEVEL=$(CMAKE_BUILD_PARALLEL_LEVEL))'
+# COMPILER_CACHE=1 (CI sets it for the cross builds) compiles the project through ccache, kept in
+# $XDG_CACHE_HOME/ccache, which in a root is the release's persistent cache, the front door's too: a build
+# that repeats an earlier one's inputs takes that one's objects, the same bytes the compiler gives. The cross
+# Qts are built without it (scripts/build-qt), once each.
+ifneq ($(COMPILER_CACHE),)
+export CCACHE_DIR ?= $(or $(XDG_CACHE_HOME),$(HOME)/.cache)/ccache
+export CCACHE_MAXSIZE ?= 1G
+export CMAKE_C_COMPILER_LAUNCHER = ccache
+export CMAKE_CXX_COMPILER_LAUNCHER = ccache
+endif
 INSTALL_DEPENDENCIES = $(if $(TAVRIN_DEPENDENCIES_INSTALLED),:,scripts/install-dependencies)
 # What an X-here target leaves for its caller: $(1), the files, when OUT is set.
 TAKE_OUT = $(if $(OUT),cp -r $(1) $(OUT)/)
