@@ -134,13 +134,16 @@ arm64-here:
 	packaging/linux/make_package.sh build/arm64 arm64
 	$(call TAKE_OUT,build/arm64/tavrin_*_arm64.deb)
 # The tests build the program again with the preset, under the emulator; the package's audit reads how
-# dpkg-buildpackage compiled it.
+# dpkg-buildpackage compiled it. The package's checks run beside the suite, whose length is its long session
+# alone: the check that starts the installed program has a display of its own, as each of the suite's has,
+# and nothing in the suite looks at what the package installs. Their output follows the suite's.
 arm64-test-here: arm64-here
 	$(INSTALL_DEPENDENCIES) --arm64-test
 	$(call CONFIGURE,arm64) -DBUILD_TESTING=ON
 	cmake --build --preset arm64
-	ctest --preset arm64
-	ctest --test-dir build/arm64 --output-on-failure -L '^(package|release)$$'
+	ctest --test-dir build/arm64 --output-on-failure -L '^(package|release)$$' >build/arm64/package-checks.log 2>&1 & \
+	checks=$$!; ctest --preset arm64 && suite=0 || suite=$$?; wait $$checks && passed=0 || passed=$$?; \
+	cat build/arm64/package-checks.log; [ $$suite -eq 0 ] && [ $$passed -eq 0 ]
 
 # The page, built in a clean Debian 13 root against the Qt of scripts/build-qt wasm: tavrin.html, tavrin.js,
 # tavrin.wasm, Qt's loader and the zip in build/web/; web-test then tests it in a browser there, and web-bench
