@@ -173,7 +173,7 @@ caches: caches-tools
 caches-tools:
 	scripts/install-dependencies --test --debian-roots
 caches-root-%:
-	scripts/in-debian-root $* -- 'scripts/install-dependencies --test $(if $(filter testing,$*),--source-package-checks,&& scripts/install-dependencies --arm64-test)'
+	scripts/in-debian-root $* -- 'scripts/install-dependencies --test --compiler-cache $(if $(filter testing,$*),--source-package-checks,&& scripts/install-dependencies --arm64-test)'
 caches-windows-qt:
 	scripts/in-debian-root 13 -- 'scripts/install-dependencies --windows && scripts/build-qt windows >/dev/null'
 caches-web-qt:
