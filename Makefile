@@ -14,10 +14,22 @@ export WARNINGS_AS_ERRORS
 # one run of scripts/install-dependencies, after which X-here and scripts/build-qt install nothing themselves
 # (TAVRIN_DEPENDENCIES_INSTALLED).
 COMMIT_TIME := $(shell git log -1 --format=%ct 2>/dev/null)
-IN_ROOT = mkdir -p build/$(2) && scripts/in-debian-root --out build/$(2) $(1) -- 'scripts/install-dependencies $(4) && \
+IN_ROOT = mkdir -p build/$(2) && scripts/in-debian-root --out build/$(2) $(1) -- \
+	'scripts/install-dependencies $(4)$(if $(COMPILER_CACHE), --compiler-cache) && \
 	TAVRIN_DEPENDENCIES_INSTALLED=1 make $(3)-here OUT=/out \
 	WARNINGS_AS_ERRORS=$(WARNINGS_AS_ERRORS) $(if $(COMMIT_TIME),SOURCE_DATE_EPOCH=$(COMMIT_TIME)) \
+	$(if $(COMPILER_CACHE),COMPILER_CACHE=1) \
 	$(if $(CMAKE_BUILD_PARALLEL_LEVEL),CMAKE_BUILD_PARALLEL_LEVEL=$(CMAKE_BUILD_PARALLEL_LEVEL))'
+# COMPILER_CACHE=1 (CI sets it for the cross builds) compiles the project through ccache, kept in
+# $XDG_CACHE_HOME/ccache, which in a root is the release's persistent cache, the front door's too: a build
+# that repeats an earlier one's inputs takes that one's objects, the same bytes the compiler gives. The cross
+# Qts are built without it (scripts/build-qt), once each.
+ifneq ($(COMPILER_CACHE),)
+export CCACHE_DIR ?= $(or $(XDG_CACHE_HOME),$(HOME)/.cache)/ccache
+export CCACHE_MAXSIZE ?= 1G
+export CMAKE_C_COMPILER_LAUNCHER = ccache
+export CMAKE_CXX_COMPILER_LAUNCHER = ccache
+endif
 INSTALL_DEPENDENCIES = $(if $(TAVRIN_DEPENDENCIES_INSTALLED),:,scripts/install-dependencies)
 # What an X-here target leaves for its caller: $(1), the files, when OUT is set.
 TAKE_OUT = $(if $(OUT),cp -r $(1) $(OUT)/)
@@ -122,13 +134,16 @@ arm64-here:
 	packaging/linux/make_package.sh build/arm64 arm64
 	$(call TAKE_OUT,build/arm64/tavrin_*_arm64.deb)
 # The tests build the program again with the preset, under the emulator; the package's audit reads how
-# dpkg-buildpackage compiled it.
+# dpkg-buildpackage compiled it. The package's checks run beside the suite, whose length is its long session
+# alone: the check that starts the installed program has a display of its own, as each of the suite's has,
+# and nothing in the suite looks at what the package installs. Their output follows the suite's.
 arm64-test-here: arm64-here
 	$(INSTALL_DEPENDENCIES) --arm64-test
 	$(call CONFIGURE,arm64) -DBUILD_TESTING=ON
 	cmake --build --preset arm64
-	ctest --preset arm64
-	ctest --test-dir build/arm64 --output-on-failure -L '^(package|release)$$'
+	ctest --test-dir build/arm64 --output-on-failure -L '^(package|release)$$' >build/arm64/package-checks.log 2>&1 & \
+	checks=$$!; ctest --preset arm64 && suite=0 || suite=$$?; wait $$checks && passed=0 || passed=$$?; \
+	cat build/arm64/package-checks.log; [ $$suite -eq 0 ] && [ $$passed -eq 0 ]
 
 # The page, built in a clean Debian 13 root against the Qt of scripts/build-qt wasm: tavrin.html, tavrin.js,
 # tavrin.wasm, Qt's loader and the zip in build/web/; web-test then tests it in a browser there, and web-bench
@@ -158,7 +173,7 @@ caches: caches-tools
 caches-tools:
 	scripts/install-dependencies --test --debian-roots
 caches-root-%:
-	scripts/in-debian-root $* -- 'scripts/install-dependencies --test $(if $(filter testing,$*),--source-package-checks,&& scripts/install-dependencies --arm64-test)'
+	scripts/in-debian-root $* -- 'scripts/install-dependencies --test --compiler-cache $(if $(filter testing,$*),--source-package-checks,&& scripts/install-dependencies --arm64-test)'
 caches-windows-qt:
 	scripts/in-debian-root 13 -- 'scripts/install-dependencies --windows && scripts/build-qt windows >/dev/null'
 caches-web-qt:

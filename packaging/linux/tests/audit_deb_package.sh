@@ -65,8 +65,9 @@ if ! grep -q 'Fortify Source functions: yes' "$root/hardening.log"; then
     fi
 fi
 # Control-flow protection is each processor's own flag. Whether the program itself is marked for it (a
-# GNU property note) depends on the C library's start files too, so the compile commands are what is checked.
-compiles=$(ninja -C "$build" -t commands tavrin | grep -E '^[^ ]*(c\+\+|g\+\+|clang\+\+)[^ ]* .* -c ' || true)
+# GNU property note) depends on the C library's start files too, so the compile commands are what is checked,
+# behind the compiler cache where the build has one.
+compiles=$(ninja -C "$build" -t commands tavrin | grep -E '^([^ ]*ccache )?[^ ]*(c\+\+|g\+\+|clang\+\+)[^ ]* .* -c ' || true)
 case "$architecture" in
     arm64) required_flags=(-D_FORTIFY_SOURCE=2 -mbranch-protection=standard) ;;
     *) required_flags=(-D_FORTIFY_SOURCE=2 -fcf-protection) ;;

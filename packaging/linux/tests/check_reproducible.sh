@@ -2,13 +2,18 @@
 # SPDX-FileCopyrightText: 2026 The Tavrin A=1 developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Builds the Debian package twice from fresh clones of the committed HEAD, in two unrelated folders, one after
-# the other, under different umasks, time zones and locales and without SOURCE_DATE_EPOCH, and expects the
-# same .deb bit for bit. When they differ it shows what differs: diffoscope where it is installed, else the
-# archive members that differ and the files in them. usage: check_reproducible.sh
+# Builds the Debian package of the committed HEAD from a fresh clone, in an unrelated folder, under another
+# umask, time zone and locale than this one's and without SOURCE_DATE_EPOCH, and expects the same .deb bit
+# for bit as the package `make package` left in FOLDER (build/release), which was built where the checkout
+# is, earlier. When FOLDER is not given, holds no package of HEAD (its source package differs from the
+# clone's) or was built with SOURCE_DATE_EPOCH set, a first package is built the same way beside the second,
+# in another folder and under this shell's settings. When the two differ it shows what differs: diffoscope
+# where it is installed, else the archive members that differ and the files in them.
+# usage: check_reproducible.sh [FOLDER]
 set -euo pipefail
 repository=$(git -C "$(dirname "$0")" rev-parse --show-toplevel)
 commit=$(git -C "$repository" rev-parse HEAD)
+built=${1:-}
 if [[ -n $(git -C "$repository" status --porcelain --untracked-files=no) ]]; then
     echo "note: uncommitted changes are not built; this checks commit $commit"
 fi
@@ -24,7 +29,7 @@ build() {
         umask "$mask"
         export TZ="$zone" LC_ALL="$locale"
         unset SOURCE_DATE_EPOCH
-        # Both builds compile every file: a compiler cache would hand the second the first one's objects.
+        # Every file compiled: a compiler cache would hand this build another one's objects.
         export CCACHE_DISABLE=1
         PATH=$(tr ':' '\n' <<<"$PATH" | grep -vx '/usr/lib/ccache' | paste -sd:)
         mkdir -p "$(dirname "$folder")"
@@ -35,8 +40,23 @@ build() {
     ls "$folder"/build/release/tavrin_*.deb
 }
 
-a=$(build "$first/tavrin" 022 UTC C.UTF-8)
-b=$(build "$second/elsewhere/deeper/tavrin-copy" 002 Pacific/Kiritimati C)
+# The second build's settings differ from this shell's, under which the first was built.
+mask=002 zone=Pacific/Kiritimati locale=C
+[[ "$(umask)" != 0002 ]] || mask=022
+[[ "${TZ:-}" != "$zone" ]] || zone=UTC
+[[ "${LC_ALL:-${LANG:-}}" != C ]] || locale=C.UTF-8
+b=$(build "$second/elsewhere/deeper/tavrin-copy" "$mask" "$zone" "$locale")
+a=""
+if [[ -n "$built" && -z "${SOURCE_DATE_EPOCH:-}" ]]; then
+    a=$(ls "$built"/tavrin_*.deb 2>/dev/null | grep -v -- -dbgsym_ | head -n1 || true)
+    # The same source package: the same commit, made for the same release.
+    dsc=$(ls "$(dirname "$b")"/tavrin_*.dsc)
+    if [[ -z "$a" ]] || ! cmp -s "$dsc" "$built/$(basename "$dsc")"; then
+        echo "note: $built holds no package of $commit; building a first one as well"
+        a=""
+    fi
+fi
+[[ -n "$a" ]] || a=$(build "$first/tavrin" "$(umask)" "${TZ:-UTC}" "${LC_ALL:-${LANG:-C.UTF-8}}")
 sha256sum "$a" "$b"
 if cmp -s "$a" "$b"; then
     echo "reproducible: both builds of $commit gave the same package"
