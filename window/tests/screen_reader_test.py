@@ -13,22 +13,14 @@ Each wait ends as soon as Orca's output brings the words waited for, and otherwi
 loaded machine stays well within: a silence still fails, only later. usage: screen_reader_test.py PROGRAM
 """
 
-import os
-import pty
-import re
 import subprocess
 import sys
-import tempfile
-import threading
-import time
 
 import pyatspi
 from accessibility_client import find_application, wait_for
+from orca_speech import ORCA_START_SECONDS, SPEECH_SECONDS, key, start_orca
 
 PROGRAM = sys.argv[1]
-# One string handed to the synthesizer, then the voice it is spoken in.
-SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\S+)? ?(?:\{.*\}|None)?$")
-
 # The word put into Text1, and the message the window has spoken once the results are in.
 CASES = [
     ("Hello", "Letter sum 52, Encoded word URYYB, Encoded letter sum 91"),
@@ -37,18 +29,8 @@ CASES = [
 ]
 
 
-# How long Orca may take to start (it loads every script and setting first), and to say what a press makes
-# it say.
-ORCA_START_SECONDS = 120
-SPEECH_SECONDS = 60
 # Orca speaks a focus move within a second or two when it speaks it at all.
 FOCUS_BACK_SECONDS = 15
-
-
-def same_words(heard, expected):
-    """Whether an utterance says the expected words. Orca up to 47 ends what it says of a control, and of a
-    notification, with a full stop ("Word text."), Orca 51 without ("Word text"); the words are the same."""
-    return heard.rstrip(".") == expected.rstrip(".")
 
 
 def spoken_message(message, qt_version):
@@ -65,63 +47,8 @@ def spoken_button(name, role):
     return f"{name} {role}."
 
 
-class Speech:
-    """The lines Orca has spoken, read from its debug output on a terminal of their own."""
-
-    def __init__(self):
-        self._terminal, self._orca_side = pty.openpty()
-        self.path = os.ttyname(self._orca_side)
-        self._lines = []
-        self._spoken = []
-        self._arrived = threading.Condition()
-        self.seen = 0
-        threading.Thread(target=self._read, daemon=True).start()
-
-    def _read(self):
-        pending = b""
-        while True:
-            try:
-                chunk = os.read(self._terminal, 65536)
-            except OSError:
-                return
-            if not chunk:
-                return
-            pending += chunk
-            *complete, pending = pending.split(b"\n")
-            lines = [line.decode(errors="replace").rstrip("\r") for line in complete]
-            with self._arrived:
-                self._lines.extend(lines)
-                self._spoken.extend(match.group(1) for match in map(SPEECH.search, lines) if match)
-                self._arrived.notify_all()
-
-    def wait_for(self, text, seconds=SPEECH_SECONDS):
-        """Waits until Orca has said the text, and gives everything it said since the last wait; fails, with
-        what it said meanwhile, if it has not said it within the time."""
-        deadline = time.monotonic() + seconds
-        with self._arrived:
-            while True:
-                fresh = self._spoken[self.seen:]
-                if any(same_words(heard, text) for heard in fresh):
-                    self.seen = len(self._spoken)
-                    return fresh
-                remaining = deadline - time.monotonic()
-                if remaining <= 0:
-                    print("Orca's last words:", *self._lines[-15:], sep="\n    ", file=sys.stderr)
-                    raise AssertionError(f"Orca did not say {text!r} within {seconds} s; it said {fresh}")
-                self._arrived.wait(remaining)
-
-
-def key(*names):
-    subprocess.run(["xdotool", "key", "--delay", "100", *names], check=True)
-
-
 def main():
-    speech = Speech()
-    # No synthesizer: Orca would have speech-dispatcher started, which looks for sound devices and can
-    # hang Orca's start; what Orca says is decided and logged before it is handed to a synthesizer.
-    orca = subprocess.Popen(["orca", "--user-prefs", tempfile.mkdtemp(), "--debug-file", speech.path],
-                            env={**os.environ, "SPEECHD_CMD": "/bin/false"},
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    speech, orca = start_orca()
     program = None
     try:
         speech.wait_for("Screen reader on.", ORCA_START_SECONDS)

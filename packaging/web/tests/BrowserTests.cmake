@@ -29,3 +29,17 @@ add_test(NAME web_page_on_phone COMMAND "${Python3_EXECUTABLE}" "${tests}/page_o
 add_test(NAME web_zip_contents COMMAND "${tests}/check_zip.sh" "${zip}")
 set_tests_properties(web_page_in_chromium web_page_installed_offline web_page_on_phone PROPERTIES TIMEOUT 300)
 set_tests_properties(web_zip_contents PROPERTIES TIMEOUT 60)
+# A real screen reader: Orca, in an accessibility session of the test's own, on the page in Chromium and in
+# Firefox ESR, used from the keyboard alone. Its waits end as soon as Orca speaks; a silence fails each step
+# after a minute at most, within this limit.
+find_program(ORCA orca REQUIRED)
+foreach(engine IN ITEMS chromium firefox)
+    set(program "${CHROMIUM}")
+    if(engine STREQUAL "firefox")
+        set(program "${FIREFOX}")
+    endif()
+    add_test(NAME web_screen_reader_${engine}
+        COMMAND "${PROJECT_SOURCE_DIR}/test_support/sessions/accessibility_session.sh"
+            "${Python3_EXECUTABLE}" "${tests}/page_screen_reader.py" ${engine} "${program}" "${site}")
+    set_tests_properties(web_screen_reader_${engine} PROPERTIES TIMEOUT 600)
+endforeach()
