@@ -69,6 +69,8 @@ def says(*words):
 
 
 def main():
+    # Line by line, so that a test cut short by its time limit still shows how far it came.
+    sys.stdout.reconfigure(line_buffering=True)
     engine, program, site = sys.argv[1], sys.argv[2], os.path.realpath(sys.argv[3])
     scratch = tempfile.mkdtemp(prefix="tavrin-screen-reader-")
     served = os.path.join(scratch, "site")
@@ -101,19 +103,24 @@ def main():
         browser = subprocess.Popen(command, env={**os.environ, **environment},
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         # The page is up once Orca has read its title; the window (and Qt's button) comes after the program.
-        speech.wait_until(says("Tavrin A=1"), "the page's title", SPEECH_SECONDS)
+        step("the page's title", says("Tavrin A=1"))
         for _ in range(MOST_TABS):
             key("Tab")
             try:
                 speech.wait_until(says("Enable Screen Reader"), "Qt's button", FOCUS_SECONDS)
-                print("Qt's button: ok")
+                print("Tab to Qt's button: ok")
                 break
-            except AssertionError:
-                continue
+            except AssertionError as silence:
+                print(f"    {silence}")
         else:
             raise AssertionError(f"Orca never said Qt's button in {MOST_TABS} presses of Tab")
         key("space")
         step("the focus in the word field once the mirror is on", says("Word"))
+        # Orca leaves its focus mode as the button goes, and in browse mode it takes letters as its own
+        # commands ("H", the next heading): as a user of it would, the test turns focus mode back on.
+        if speech.mode() == "Browse mode":
+            key("Insert+a")
+            step("focus mode", lambda fresh: "Focus mode" in fresh, FOCUS_SECONDS)
         rounds = [("Hello", HELLO, True), ("abc1", ERREUR, False), ("Hello", HELLO, False)]
         for word, message, read_fields in rounds:
             subprocess.run(["xdotool", "type", "--delay", "150", word], check=True)
