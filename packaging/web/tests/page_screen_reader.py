@@ -31,10 +31,10 @@ HELLO = "Letter sum 52, Encoded word URYYB, Encoded letter sum 91"
 ERREUR = "Letter sum Erreur"
 # The result fields Tab reaches from "Coder" after Hello, each with its name and text.
 FIELDS = [("Letter sum", "52"), ("Encoded word", "URYYB"), ("Encoded letter sum", "91")]
-# Tab stops before Qt's button: the browser's own controls and the page's frame.
-MOST_TABS = 12
+# Tab stops before Qt's button: the browser's own controls (Firefox starts in its toolbar) and the page's.
+MOST_TABS = 16
 # Orca speaks a focus move within a second or two when it speaks it at all.
-FOCUS_SECONDS = 10
+FOCUS_SECONDS = 5
 
 
 class Quiet(http.server.SimpleHTTPRequestHandler):
@@ -123,6 +123,9 @@ def main():
             step("focus mode", lambda fresh: "Focus mode" in fresh, FOCUS_SECONDS)
         rounds = [("Hello", HELLO, True), ("abc1", ERREUR, False), ("Hello", HELLO, False)]
         for word, message, read_fields in rounds:
+            # Over what the field holds. The first key into the field has been seen lost (in both
+            # browsers, with Orca just come into focus mode): Ctrl+A loses nothing.
+            key("ctrl+a")
             subprocess.run(["xdotool", "type", "--delay", "150", word], check=True)
             key("Tab")
             step(f"{word}: Tab to Coder", says("Coder"), FOCUS_SECONDS * 3)
@@ -138,7 +141,6 @@ def main():
             else:
                 key("shift+Tab")
                 step(f"{word}: Shift+Tab back to the word", says("Word"), FOCUS_SECONDS * 3)
-            key("ctrl+a")
         # The same message twice in a row: a second press of Coder, with the focus moved back to it.
         key("Tab")
         step("Tab to Coder again", says("Coder"), FOCUS_SECONDS * 3)
