@@ -79,11 +79,6 @@ class Speech:
                     raise AssertionError(f"Orca did not say {what} within {seconds} s; it said {fresh}")
                 self._arrived.wait(remaining)
 
-    def mode(self):
-        """What Orca last said of its mode on a web page, "Browse mode" or "Focus mode", or None."""
-        with self._arrived:
-            return next((heard for heard in reversed(self._spoken) if heard in ("Browse mode", "Focus mode")), None)
-
     def wait_for(self, text, seconds=SPEECH_SECONDS):
         """Waits until Orca has said the text, as one utterance, and gives everything it said since the last
         wait."""

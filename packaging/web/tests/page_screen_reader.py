@@ -116,15 +116,11 @@ def main():
             raise AssertionError(f"Orca never said Qt's button in {MOST_TABS} presses of Tab")
         key("space")
         step("the focus in the word field once the mirror is on", says("Word"))
-        # Orca leaves its focus mode as the button goes, and in browse mode it takes letters as its own
-        # commands ("H", the next heading): as a user of it would, the test turns focus mode back on.
-        if speech.mode() == "Browse mode":
-            key("Insert+a")
-            step("focus mode", lambda fresh: "Focus mode" in fresh, FOCUS_SECONDS)
         rounds = [("Hello", HELLO, True), ("abc1", ERREUR, False), ("Hello", HELLO, False)]
         for word, message, read_fields in rounds:
-            # Over what the field holds. The first key into the field has been seen lost (in both
-            # browsers, with Orca just come into focus mode): Ctrl+A loses nothing.
+            # Over what the field holds. Orca may still be in browse mode as the focus comes into the
+            # field, and then takes the first key as its own (H: the next heading) before it turns to
+            # focus mode: Ctrl+A first loses nothing.
             key("ctrl+a")
             subprocess.run(["xdotool", "type", "--delay", "150", word], check=True)
             key("Tab")
