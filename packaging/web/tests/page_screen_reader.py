@@ -68,6 +68,12 @@ def says(*words):
     return lambda fresh: bool(pattern.search(" ".join(fresh)))
 
 
+def back_to_word(fresh):
+    """Whether Orca said the focus coming back to the word field: by its name, or, as Chromium's Orca does
+    for a field it has just left, as "entry" with its text alone."""
+    return says("Word")(fresh) or says("entry")(fresh)
+
+
 def main():
     # Line by line, so that a test cut short by its time limit still shows how far it came.
     sys.stdout.reconfigure(line_buffering=True)
@@ -133,10 +139,10 @@ def main():
                     key("Tab")
                     step(f"Tab to {name}", says(name, value), FOCUS_SECONDS * 3)
                 key("Tab")
-                step("Tab back to the word", says("Word"), FOCUS_SECONDS * 3)
+                step("Tab back to the word", back_to_word, FOCUS_SECONDS * 3)
             else:
                 key("shift+Tab")
-                step(f"{word}: Shift+Tab back to the word", says("Word"), FOCUS_SECONDS * 3)
+                step(f"{word}: Shift+Tab back to the word", back_to_word, FOCUS_SECONDS * 3)
         # The same message twice in a row: a second press of Coder, with the focus moved back to it.
         key("Tab")
         step("Tab to Coder again", says("Coder"), FOCUS_SECONDS * 3)
