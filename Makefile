@@ -10,11 +10,15 @@ export WARNINGS_AS_ERRORS
 # `make X` for a build made in a clean root of a Debian release runs `make X-here` there, on the committed
 # tree (scripts/in-debian-root), and takes what X-here leaves in OUT back into build/$(2); on a machine of that
 # release, `make X-here` runs without the root. The root sees nothing of this environment: the settings that
-# matter go in with the command. A fresh root has no make: the build set comes first, or the sets $(4) name.
+# matter go in with the command. A fresh root has no make: the build set and the sets $(4) name come first, in
+# one run of scripts/install-dependencies, after which X-here and scripts/build-qt install nothing themselves
+# (TAVRIN_DEPENDENCIES_INSTALLED).
 COMMIT_TIME := $(shell git log -1 --format=%ct 2>/dev/null)
-IN_ROOT = mkdir -p build/$(2) && scripts/in-debian-root --out build/$(2) $(1) -- 'scripts/install-dependencies $(4) && make $(3)-here OUT=/out \
+IN_ROOT = mkdir -p build/$(2) && scripts/in-debian-root --out build/$(2) $(1) -- 'scripts/install-dependencies $(4) && \
+	TAVRIN_DEPENDENCIES_INSTALLED=1 make $(3)-here OUT=/out \
 	WARNINGS_AS_ERRORS=$(WARNINGS_AS_ERRORS) $(if $(COMMIT_TIME),SOURCE_DATE_EPOCH=$(COMMIT_TIME)) \
 	$(if $(CMAKE_BUILD_PARALLEL_LEVEL),CMAKE_BUILD_PARALLEL_LEVEL=$(CMAKE_BUILD_PARALLEL_LEVEL))'
+INSTALL_DEPENDENCIES = $(if $(TAVRIN_DEPENDENCIES_INSTALLED),:,scripts/install-dependencies)
 # What an X-here target leaves for its caller: $(1), the files, when OUT is set.
 TAKE_OUT = $(if $(OUT),cp -r $(1) $(OUT)/)
 
@@ -55,17 +59,16 @@ bench:
 
 # The Debian package, built from its source package as Debian builds one (docs/debian.md), then a check that it
 # installs, starts and removes cleanly; the release checks are what a distribution checks before it takes the
-# package. PACKAGE_BUILD is where dpkg-buildpackage built it.
-PACKAGE_BUILD = $(wildcard build/$(1)/tavrin-[0-9]*/obj-*)
+# package. PACKAGE_CHECKS runs the CTest tests labelled $(2) of the package in build/$(1), the build folder of
+# preset $(1) (packaging/linux/tests/).
+PACKAGE_CHECKS = $(call CONFIGURE,$(1)) -DBUILD_TESTING=ON && ctest --test-dir build/$(1) --output-on-failure -L '^$(2)$$'
 package:
 	packaging/linux/make_package.sh build/release
 package-test: package
-	packaging/linux/check_deb_package.sh build/release/tavrin_*.deb
+	$(call PACKAGE_CHECKS,release,package)
 release-check: package
 	reuse lint
-	packaging/linux/check_copyright.py
-	packaging/linux/audit_deb_package.sh build/release/tavrin_*.deb $(call PACKAGE_BUILD,release)
-	packaging/linux/check_reproducible.sh
+	$(call PACKAGE_CHECKS,release,release)
 
 # The source of the commit checked out, build/tavrin-VERSION.tar.gz: the same commit gives the same bytes.
 dist:
@@ -76,16 +79,16 @@ format: build
 
 # The Debian source package, as Debian's archive takes it, in a fresh root of each release of DEBIAN_RELEASES:
 # made from the commit, built with what its .dsc declares and no more, its tests, lintian and the package checks,
-# and its autopkgtest (packaging/linux/check_source_package.sh); the source package, the binary packages and the
-# .changes in build/debian-RELEASE/. The root starts with build-essential alone, as a build daemon's does.
-# Unstable on demand: make source-package DEBIAN_RELEASES=unstable. All at once with `make -j3`.
+# and its autopkgtest (packaging/linux/tests/check_source_package.sh); the source package, the binary packages
+# and the .changes in build/debian-RELEASE/. The root starts with build-essential alone, as a build daemon's
+# does. Unstable on demand: make source-package DEBIAN_RELEASES=unstable. All at once with `make -j3`.
 DEBIAN_RELEASES ?= 12 13 testing
 .PHONY: source-package source-package-here
 source-package: $(DEBIAN_RELEASES:%=source-package-on-%)
 source-package-on-%:
 	$(call IN_ROOT,$*,debian-$*,source-package,--bare --source-package)
 source-package-here:
-	packaging/linux/check_source_package.sh build/source
+	packaging/linux/tests/check_source_package.sh build/source
 	$(call TAKE_OUT,build/source/tavrin_* build/source/tavrin-dbgsym_* build/source/autopkgtest)
 
 # 64-bit Windows, cross-built in a clean Debian 13 root against the Qt of scripts/build-qt windows: the zip, the
@@ -93,10 +96,10 @@ source-package-here:
 # there.
 .PHONY: windows windows-test windows-here windows-test-here
 windows windows-test:
-	$(call IN_ROOT,13,windows,$@)
+	$(call IN_ROOT,13,windows,$@,--windows)
 windows-here:
-	scripts/install-dependencies --windows
-	qt=$$(scripts/build-qt windows) && $(call CONFIGURE,windows) -DTAVRIN_WINDOWS_QT="$$qt"
+	$(INSTALL_DEPENDENCIES) --windows
+	qt=$$(TAVRIN_DEPENDENCIES_INSTALLED=1 scripts/build-qt windows) && $(call CONFIGURE,windows) -DTAVRIN_WINDOWS_QT="$$qt"
 	cmake --build --preset windows
 	scripts/make-dist build/windows
 	$(call TAKE_OUT,build/windows/tavrin-*-win64.zip build/windows/tavrin-*-win64-setup.exe build/windows/tavrin-*.tar.gz)
@@ -111,38 +114,55 @@ ARM64_RELEASES ?= 12 13
 arm64: $(ARM64_RELEASES:%=arm64-on-%)
 arm64-test: $(ARM64_RELEASES:%=arm64-test-on-%)
 arm64-on-%:
-	$(call IN_ROOT,$*,arm64,arm64)
+	$(call IN_ROOT,$*,arm64,arm64,--arm64)
 arm64-test-on-%:
-	$(call IN_ROOT,$*,arm64,arm64-test)
+	$(call IN_ROOT,$*,arm64,arm64-test,--arm64-test)
 arm64-here:
-	scripts/install-dependencies --arm64
+	$(INSTALL_DEPENDENCIES) --arm64
 	packaging/linux/make_package.sh build/arm64 arm64
 	$(call TAKE_OUT,build/arm64/tavrin_*_arm64.deb)
 # The tests build the program again with the preset, under the emulator; the package's audit reads how
 # dpkg-buildpackage compiled it.
 arm64-test-here: arm64-here
-	scripts/install-dependencies --arm64-test
+	$(INSTALL_DEPENDENCIES) --arm64-test
 	$(call CONFIGURE,arm64) -DBUILD_TESTING=ON
 	cmake --build --preset arm64
 	ctest --preset arm64
-	packaging/linux/check_deb_package.sh build/arm64/tavrin_*_arm64.deb
-	packaging/linux/audit_deb_package.sh build/arm64/tavrin_*_arm64.deb $(call PACKAGE_BUILD,arm64)
+	ctest --test-dir build/arm64 --output-on-failure -L '^(package|release)$$'
 
 # The page, built in a clean Debian 13 root against the Qt of scripts/build-qt wasm: tavrin.html, tavrin.js,
 # tavrin.wasm, Qt's loader and the zip in build/web/; web-test then tests it in a browser there, and web-bench
 # measures its weight and load time (docs/performance.md).
 .PHONY: web web-test web-bench web-here web-test-here web-bench-here
 web web-test web-bench:
-	$(call IN_ROOT,13,web,$@)
+	$(call IN_ROOT,13,web,$@,--web)
 web-here:
-	scripts/install-dependencies --web
-	qt=$$(scripts/build-qt wasm) && $(call CONFIGURE,web) -DTAVRIN_WEB_QT="$$qt"
+	$(INSTALL_DEPENDENCIES) --web
+	qt=$$(TAVRIN_DEPENDENCIES_INSTALLED=1 scripts/build-qt wasm) && $(call CONFIGURE,web) -DTAVRIN_WEB_QT="$$qt"
 	cmake --build --preset web
 	$(call TAKE_OUT,build/web/tavrin-*-web/. build/web/tavrin-*-web.zip)
 web-test-here: web-here
 	ctest --preset web
 web-bench-here: web-here
 	bench/web_page chromium build/web/tavrin-*-web
+
+# Every slow input that CI and the cross builds need, filled up front, so that a new machine fills them early
+# and CI then runs warm (docs/ci.md): this machine's tools; each release's clean root, with every package its
+# stages download kept in its apt cache (the 64-bit ARM sets in 12 and 13, the source package's checks in
+# testing); and in the Debian 13 root's persistent cache the Windows and the WebAssembly Qt, with Wine's and the
+# browsers' packages. The parts run side by side (CACHES_JOBS).
+CACHES_JOBS ?= 5
+.PHONY: caches caches-tools caches-windows-qt caches-web-qt
+caches: caches-tools
+	$(MAKE) --no-print-directory -j$(CACHES_JOBS) caches-root-12 caches-root-13 caches-root-testing caches-windows-qt caches-web-qt
+caches-tools:
+	scripts/install-dependencies --test --debian-roots
+caches-root-%:
+	scripts/in-debian-root $* -- 'scripts/install-dependencies --test $(if $(filter testing,$*),--source-package-checks,&& scripts/install-dependencies --arm64-test)'
+caches-windows-qt:
+	scripts/in-debian-root 13 -- 'scripts/install-dependencies --windows && scripts/build-qt windows >/dev/null'
+caches-web-qt:
+	scripts/in-debian-root 13 -- 'scripts/install-dependencies --web && scripts/build-qt wasm >/dev/null'
 
 clean:
 	rm -rf build

@@ -89,7 +89,12 @@ Form1::Form1(tavrin::OverflowReport reportOverflow, QWidget* parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral(" Tavrin A=1"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/tavrin.xpm")));
-    tavrin::setWindowFrame(*this);
+    // No minimize and no maximize box (on X11, in the Motif hints): a window manager that honours the hints
+    // offers neither, and none offers maximizing a window of fixed size.
+    setWindowFlags(
+        tavrin::platformWindowType() | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // A tool window (on Windows and in a page) does not end the program when closed unless told to.
+    setAttribute(Qt::WA_QuitOnClose);
     setFixedSize(clientSize);
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QString::fromLatin1(windowStyleSheet));

@@ -3,6 +3,7 @@
 
 #include "form1.h"
 #include "platform.h"
+#include "user_language.h"
 
 #include <QApplication>
 
@@ -10,8 +11,10 @@
 
 int main(int argc, char* argv[])
 {
-    auto application = std::make_unique<QApplication>(argc, argv);
-    tavrin::prepareApplication(*application);
+    auto application = tavrin::makeApplication(argc, argv);
+    // Ties the window to its desktop entry (the Wayland app id), for the icon and name a desktop shows.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.tavrin.TavrinA1"));
+    tavrin::useUserLanguage(*application);
     auto form1 = std::make_unique<Form1>();
     tavrin::showActive(*form1);
     return tavrin::run(std::move(application), std::move(form1));

@@ -1,13 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The Tavrin A=1 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The one place where the platforms differ: what the application needs before the window is made (a page has
-// no fonts but those the program brings), how the program's only window sits on the desktop: a fixed frame
-// with a title and a close box only, a task-bar button and a window-switcher entry, so that the window can
-// always be found again, and the keyboard focus at start; and how the program waits: a desktop in nested
-// event loops, a page never, since the browser runs its events and main returns to it. The window's size,
-// looks and controls are Form1's.
+// What differs between the platforms, in the file the build chooses: platform_desktop.cpp (Linux and
+// Windows, with the few Windows lines inline) or platform_web.cpp (a page). What the application needs
+// before the window is made (a page has no fonts but those the program brings); how the program's only
+// window sits on the desktop: a fixed frame with a title and a close box only, a task-bar button and a
+// window-switcher entry, so that the window can always be found again, and the keyboard focus at start; and
+// how the program waits: a desktop in nested event loops, a page never, since the browser runs its events
+// and main returns to it. The window's size, looks and controls, its frame's hints among them, are Form1's.
 #pragma once
+
+#include <Qt>
 
 #include <functional>
 #include <memory>
@@ -18,12 +21,11 @@ class QWidget;
 
 namespace tavrin {
 
-// Before the window is made: the platform's fonts, the desktop entry the window belongs to, and the user's
-// language.
-void prepareApplication(QApplication& application);
+// Makes the application with what the platform needs before the window is made.
+std::unique_ptr<QApplication> makeApplication(int& argc, char* argv[]);
 
-// Gives the window its frame flags; closing it ends the program.
-void setWindowFrame(QWidget& window);
+// The kind of top-level window the program's window is here, so that it has its frame and can be found.
+Qt::WindowType platformWindowType();
 
 // Shows the window as the active one, so that typing right after start lands in its focused field.
 void showActive(QWidget& window);

@@ -1,19 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Tavrin A=1 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Tells a screen reader what a click of "Coder" produced, without moving the keyboard focus.
+// Tells a screen reader what a click of "Coder" produced, without moving the keyboard focus: a screen reader
+// speaks the focused control, and the results land in three other fields.
 //
-// A screen reader speaks the focused control, and the results land in three other fields. From Qt 6.8 on,
-// the window announces the message with Qt's own announcement event, politely, which the AT-SPI bridge
-// sends as an Announcement signal; Debian 13's Orca 48 speaks that, and, as Orca 47 did, no longer a
-// notification being shown.
-//
-// Qt 6.4 has no announcement event, its AT-SPI bridge drops Alert events, and it sends a name or
-// description change with the object in place of the new text, which Orca cannot speak. What the bridge
-// does forward is an object becoming shown, and Debian 12's Orca 43 speaks a notification once it is shown.
-// So there the announcer says that its notification, never drawn, has been shown. On both, the notification
-// holds the last message as its name, where any client can read it back. It names the window as its parent
-// but is not among the window's accessible children, which stay its five controls.
+// With a Qt that has an announcement event, the window announces the message with it, politely. Without
+// one, the announcer's notification, never drawn, says that it has been shown, the one change of it that
+// such a Qt's AT-SPI bridge passes on in a form a screen reader can speak. Either way the notification holds
+// the last message as its name, where any client can read it back; it names the window as its parent but is
+// not among the window's accessible children, which stay its five controls. Which Qt and which Orca do what:
+// docs/debian.md.
 #pragma once
 
 #include <QObject>

@@ -8,7 +8,7 @@
 # The program file's icon: the 48-pixel drawing as it is, and 32- and 16-pixel reductions of it for
 # Explorer's smaller views, each stored with a 256-colour palette. The reductions average each pixel's area
 # and keep a pixel opaque when more than half of it was.
-# With a SIZE, one PNG of SIZE x SIZE instead (the page's app icons): the drawing enlarged by the largest
+# With a SIZE, one PNG of SIZE x SIZE instead (the desktop's icons, the page's app icons): the drawing enlarged by the largest
 # whole factor that fits, pixel for pixel, centred on a transparent square.
 set -euo pipefail
 drawing=$1 output=$2

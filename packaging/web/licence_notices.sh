@@ -2,15 +2,15 @@
 # SPDX-FileCopyrightText: 2026 The Tavrin A=1 developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# usage: licence_notices.sh SITE QT_PREFIX QT_VERSION FIELD_FONT SOURCE_TARBALL
+# usage: licence_notices.sh SITE QT_PREFIX QT_VERSION TEXT_FONT FIELD_FONT SOURCE_TARBALL
 #
 # Adds to SITE/LICENSES (which already holds the program's own licence) the notices of what else the page
-# carries: Qt and the third-party code its build compiles in (fonts included), emscripten's runtime, and the
-# embedded field font, with an index, README.txt, naming each one, its version and where its source is.
+# carries: Qt and the third-party code its build compiles in, emscripten's runtime, and the two fonts, with
+# an index, README.txt, naming each one, its version and where its source is.
 # SOURCE_TARBALL is the program's source, by its path inside SITE. The texts are Debian's copyright records
 # of the packages these come from, so they match the versions built.
 set -euo pipefail
-site=$1 qt_prefix=$2 qt_version=$3 field_font=$4 source_tarball=$5
+site=$1 qt_prefix=$2 qt_version=$3 text_font=$4 field_font=$5 source_tarball=$6
 out="$site/LICENSES"
 mkdir -p "$out"
 # The patches scripts/build-qt applies to Qt's source for the page, by their paths in the program's source.
@@ -23,8 +23,11 @@ qt_copyright=/usr/share/doc/qt6-base-dev/copyright
 emscripten_copyright=/usr/share/doc/emscripten/copyright
 font_package=$(dpkg-query -S "$(realpath "$field_font")" | cut -d: -f1)
 font_copyright=/usr/share/doc/$font_package/copyright
+text_font_package=$(dpkg-query -S "$(realpath "$text_font")" | cut -d: -f1)
+text_font_copyright=/usr/share/doc/$text_font_package/copyright
 common_licenses=/usr/share/common-licenses
-for file in "$qt_copyright" "$emscripten_copyright" "$font_copyright" "$common_licenses/LGPL-3"; do
+for file in "$qt_copyright" "$emscripten_copyright" "$font_copyright" "$text_font_copyright" \
+  "$common_licenses/LGPL-3"; do
   [[ -f "$file" ]] || { echo "licence_notices.sh: $file is missing" >&2; exit 1; }
 done
 version_of() { dpkg-query -W -f='${Version}' "$1"; }
@@ -33,9 +36,6 @@ version_of() { dpkg-query -W -f='${Version}' "$1"; }
 source "$(dirname "$0")/../common/qt_notices.sh"
 read_qt_features "$qt_prefix"
 qt_bundled_notices tavrin.wasm tavrin.wasm "$site/tavrin.wasm"
-# The wasm platform plugin brings its own fonts, the page having none of the system's.
-notice "DejaVu Sans and DejaVu Sans Mono fonts" "bundled in Qt $qt_version's source" tavrin.wasm DejaVu.txt "$qt_copyright" \
-  'src/3rdparty/wasm/DejaVuSans.ttf'
 
 {
   echo "Qt $qt_version (Core, Gui, Widgets and the wasm platform plugin, in tavrin.wasm, and its loader"
@@ -57,14 +57,24 @@ cp "$common_licenses/LGPL-3" "$out/LGPL-3.0.txt"
 emscripten_version=$(version_of emscripten)
 index_rows+=("Emscripten's runtime (its JavaScript, musl, libc++, libc++abi, compiler-rt)|emscripten ${emscripten_version%%+*}, Debian's emscripten $emscripten_version|tavrin.js, tavrin.wasm|Emscripten.txt")
 
+# The page has none of the system's fonts: the program brings its two faces, a subset of each in tavrin.wasm
+# and each whole as a file of the page.
 {
-  echo "$(basename "$field_font"), the font of the window's fields, in tavrin.wasm. Debian's copyright record"
-  echo "of $font_package:"
+  echo "$(basename "$text_font"), the font of the window's text, a subset of it in tavrin.wasm and the whole"
+  echo "face as $(basename "$text_font"). Debian's copyright record of $text_font_package:"
+  echo
+  cat "$text_font_copyright"
+} >"$out/DejaVu.txt"
+text_font_version=$(version_of "$text_font_package")
+index_rows+=("DejaVu Sans|${text_font_version#*:}, Debian's $text_font_package $text_font_version|tavrin.wasm, $(basename "$text_font")|DejaVu.txt")
+{
+  echo "$(basename "$field_font"), the font of the window's fields, a subset of it in tavrin.wasm and the whole"
+  echo "face as $(basename "$field_font"). Debian's copyright record of $font_package:"
   echo
   cat "$font_copyright"
 } >"$out/Liberation.txt"
 font_version=$(version_of "$font_package")
-index_rows+=("Liberation Sans Bold|${font_version#*:}, Debian's $font_package $font_version|tavrin.wasm|Liberation.txt")
+index_rows+=("Liberation Sans Bold|${font_version#*:}, Debian's $font_package $font_version|tavrin.wasm, $(basename "$field_font")|Liberation.txt")
 
 {
   cat <<EOT
@@ -80,7 +90,7 @@ Public License, version 3 (LGPL-3.0.txt, with the GNU GPL version 3 it builds on
 GPL-3.0-or-later.txt); the copyright holders are in Qt.txt. You may relink the program with your own
 build of Qt: the program's source and the script that builds this Qt are in the source above.
 
-Third-party code that Qt's build compiles in, emscripten's runtime and the embedded font:
+Third-party code that Qt's build compiles in, emscripten's runtime and the fonts:
 
 EOT
   list_notices
@@ -93,8 +103,8 @@ EOT
   qt_source_offer wasm "compiled to WebAssembly into tavrin.wasm" "$source_tarball, the source of Tavrin A=1" \
     "${qt_patches[@]}"
   cat <<EOT
-Emscripten and the font are Debian's own, from the packages named above
-(source packages emscripten and $(dpkg-query -W -f='${source:Package}' "$font_package")).
+Emscripten and the fonts are Debian's own, from the packages named above
+(source packages emscripten, $(dpkg-query -W -f='${source:Package}' "$text_font_package") and $(dpkg-query -W -f='${source:Package}' "$font_package")).
 EOT
 } >"$out/README.txt"
 echo "Licence notices: $(cd "$out" && printf "%s " *)"

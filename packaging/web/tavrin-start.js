@@ -1,17 +1,22 @@
 // SPDX-FileCopyrightText: 2026 The Tavrin A=1 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Starts the program in the page's screen element, and says so when it cannot start or has ended. A file
-// of its own, as the page's Content-Security-Policy runs no inline script.
+// Starts the program in the page's screen element, and says so when it cannot start or has ended; then hands
+// the program the whole faces of its fonts, whose subsets drew the first paint. A file of its own, as the
+// page's Content-Security-Policy runs no inline script.
 "use strict";
+// The page's files of the faces, as the program names them (window/page_fonts.h).
+const FULL_FACES = ["DejaVuSans.ttf", "LiberationSans-Bold.ttf"];
+
 (async () => {
   const status = document.getElementById("status");
   if (typeof WebAssembly !== "object") {
     status.textContent = "Tavrin A=1 needs a browser that runs WebAssembly; this one does not.";
     return;
   }
+  let program;
   try {
-    await qtLoad({
+    program = await qtLoad({
       qt: {
         containerElements: [document.getElementById("screen")],
         entryFunction: window.tavrin_entry,
@@ -25,5 +30,22 @@
     });
   } catch (error) {
     status.textContent = "Tavrin A=1 could not start: " + error;
+    return;
   }
+  // The window is up: the whole faces draw any text pasted into it, of whatever script. The page reports how
+  // many it has added; then offline.js may have the page's files kept.
+  let added = 0;
+  for (const face of FULL_FACES) {
+    try {
+      const response = await fetch(face);
+      if (!response.ok) throw new Error(response.status + " " + response.statusText);
+      if (!program.addFullFace(await response.arrayBuffer())) throw new Error("not a font");
+      added += 1;
+    } catch (error) {
+      console.warn("Tavrin A=1 keeps the first paint's subset of " + face + ": " + error);
+    }
+  }
+  window.tavrinFullFaces = added;
+  window.tavrinStarted = true;
+  document.dispatchEvent(new Event("tavrin-started"));
 })();

@@ -76,12 +76,50 @@ launch_program() {
     fi
 }
 
-# Types a word into the focused input field and clicks "Coder".
+# The X server's time now: the time of a change to a property of the root window, as a client watching it
+# is told.
+server_time() {
+    local log="$x_session_work/server-time" watcher time mark=0
+    : >"$log"
+    xev -root -event property >"$log" 2>&1 &
+    watcher=$!
+    # The watcher is told of a change only once it listens, which nothing announces: the mark changes until
+    # it has been told.
+    until time=$(sed -n 's/.*(_TAVRIN_TEST_MARK), time \([0-9]*\),.*/\1/p' "$log" | head -n1) && [[ -n "$time" ]]; do
+        kill -0 "$watcher" 2>/dev/null || { echo "xev ended:" >&2; cat "$log" >&2; return 1; }
+        mark=$((mark + 1))
+        xprop -root -f _TAVRIN_TEST_MARK 32c -set _TAVRIN_TEST_MARK "$mark"
+        sleep 0.02
+    done
+    kill "$watcher" 2>/dev/null || true
+    wait "$watcher" 2>/dev/null || true
+    echo "$time"
+}
+
+# The time of the last key or button press the program has taken, as it tells the window manager
+# (_NET_WM_USER_TIME, on a window of its own for that where it keeps one); 0 before the first.
+user_time() {
+    local holder time
+    holder=$(xprop -id "$1" _NET_WM_USER_TIME_WINDOW 2>/dev/null | sed -n 's/.*window id # //p')
+    time=$(xprop -id "${holder:-$1}" _NET_WM_USER_TIME 2>/dev/null | sed -n 's/.* = //p')
+    echo "${time:-0}"
+}
+
+# Types a word into the focused input field and clicks "Coder", and waits until the program has taken the
+# click: its user time is then that of the button's press, which is later than any key typed. The program
+# handles its events in order, so whatever reaches it afterwards (the window manager's close, say) comes
+# after the word is coded. Fails if the program ends first, or has not taken the click within 30 seconds.
 type_and_click() {
-    local window=$1 word=$2
+    local window=$1 word=$2 program_pid=$3 typed deadline=$((SECONDS + 30))
     xdotool windowactivate --sync "$window" 2>/dev/null || true
     xdotool type --window "$window" --delay 20 "$word"
+    typed=$(server_time) || return 1
     xdotool mousemove --window "$window" 212 30 click 1
+    until (( $(user_time "$window") > typed )); do
+        kill -0 "$program_pid" 2>/dev/null || { echo "the program ended before it took the click"; return 1; }
+        ((SECONDS < deadline)) || { echo "the program did not take the click within 30 s"; return 1; }
+        sleep 0.05
+    done
 }
 
 # Asks the window manager to close the window, as its close box does, and waits for the process to end;
@@ -95,10 +133,9 @@ close_and_expect_exit() {
 # unless it ends with status 0. One still running then (a window whose closing does not end the program) is
 # stopped and fails.
 expect_exit() {
-    local pid=$1 status=0 _
-    for _ in $(seq 300); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
+    local pid=$1 status=0 deadline=$((SECONDS + 30))
+    while kill -0 "$pid" 2>/dev/null && ((SECONDS < deadline)); do
+        sleep 0.05
     done
     if kill -0 "$pid" 2>/dev/null; then
         echo "the program still runs 30 s after its window was closed"

@@ -35,12 +35,14 @@ for action in "${not_offered[@]}"; do
     expect "$action offered" "$(has_atom _NET_WM_ALLOWED_ACTIONS "_NET_WM_ACTION_$action")" no
 done
 
-# Active at start, with nothing done to it: typing goes to it.
+# Active at start, with nothing done to it: typing goes to it. The window manager activates a window some
+# time after it maps it; given 5 s.
 active=""
-for _ in $(seq 50); do
+deadline=$((SECONDS + 5))
+while ((SECONDS < deadline)); do
     active=$(xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*window id # //p')
     [[ -n "$active" ]] && (( active == window )) && break
-    sleep 0.1
+    sleep 0.05
 done
 expect "active at start" "$( [[ -n "$active" ]] && (( active == window )) && echo yes || echo no)" yes
 

@@ -20,9 +20,18 @@ unset DISPLAY
 
 socket=tavrin-test
 weston --backend=headless-backend.so --socket="$socket" --idle-time=0 --no-config >"$runtime/weston.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [[ -S "$runtime/$socket" ]] && break; sleep 0.1; done
-[[ -S "$runtime/$socket" ]] || { echo "weston did not start"; cat "$runtime/weston.log"; exit 1; }
+weston_pid=$!
+pids+=("$weston_pid")
+# Until weston listens on its socket, for at most 10 s, or ends.
+deadline=$((SECONDS + 10))
+until [[ -S "$runtime/$socket" ]]; do
+    if ! kill -0 "$weston_pid" 2>/dev/null || ((SECONDS >= deadline)); then
+        echo "weston did not start"
+        cat "$runtime/weston.log"
+        exit 1
+    fi
+    sleep 0.05
+done
 
 WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$program" 2>"$runtime/protocol.log" &
 program_pid=$!
@@ -37,8 +46,12 @@ shown() {
          attached && /-> wl_surface[@#][0-9]+\.commit\(\)/ {found = 1}
          END {exit !found}' "$runtime/protocol.log"
 }
-# Up to 90 s: under an emulator on a loaded machine the first frame has taken over 10 s.
-for _ in $(seq 900); do shown && break; kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+# Up to 90 s, by the clock: under an emulator on a loaded machine the first frame has taken over 10 s.
+deadline=$((SECONDS + 90))
+until shown; do
+    kill -0 "$program_pid" 2>/dev/null && ((SECONDS < deadline)) || break
+    sleep 0.1
+done
 if ! shown; then
     echo "the window did not show on Wayland"
     tail -20 "$runtime/protocol.log"

@@ -18,7 +18,7 @@ import sys
 
 import pyatspi
 from accessibility_client import find_application, wait_for
-from orca_speech import ORCA_START_SECONDS, SPEECH_SECONDS, key, start_orca
+from orca_speech import ORCA_START_SECONDS, SPEECH_SECONDS, key, start_orca, stop_orca
 
 PROGRAM = sys.argv[1]
 # The word put into Text1, and the message the window has spoken once the results are in.
@@ -48,10 +48,10 @@ def spoken_button(name, role):
 
 
 def main():
-    speech, orca = start_orca()
+    speech, orca, orca_ended = start_orca()
     program = None
     try:
-        speech.wait_for("Screen reader on.", ORCA_START_SECONDS)
+        speech.wait_for("Screen reader on.", ORCA_START_SECONDS, orca_ended)
         program = subprocess.Popen([PROGRAM], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         application = wait_for(lambda: find_application(program.pid), "the program on the accessibility bus",
                                SPEECH_SECONDS)
@@ -100,14 +100,13 @@ def main():
             key("shift+Tab")
         return 1 if failures else 0
     finally:
-        for process in (program, orca):
-            if process is not None:
-                process.terminate()
-                try:
-                    process.wait(10)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-
+        if program is not None:
+            program.terminate()
+            try:
+                program.wait(10)
+            except subprocess.TimeoutExpired:
+                program.kill()
+        stop_orca(orca)
 
 if __name__ == "__main__":
     sys.exit(main())

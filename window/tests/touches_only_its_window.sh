@@ -26,8 +26,7 @@ tracer_pid=$!
 x_session_pids+=("$tracer_pid")
 
 window=$(wait_for_window "$tracer_pid") || { echo "the program ended without a window"; cat "$x_session_work/program.log"; exit 1; }
-type_and_click "$window" Hello
-sleep 0.5
+type_and_click "$window" Hello "$tracer_pid" || { cat "$x_session_work/program.log"; exit 1; }
 close_and_expect_exit "$window" "$tracer_pid" || { cat "$x_session_work/program.log"; exit 1; }
 
 failures=$(awk -v display="${DISPLAY#:}" '

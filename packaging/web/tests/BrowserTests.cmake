@@ -1,15 +1,23 @@
 # SPDX-FileCopyrightText: 2026 The Tavrin A=1 developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# The page's tests: in Chromium, the whole test of the window, with what its DevTools protocol alone can show
-# (the accessibility tree's live region, the Content-Security-Policy's reports, the console); the checks every
-# engine can make, in each browser engine (Blink, Gecko and WebKit); in Chromium again, installing, offline and
-# updates, and a phone's screen; and the zip's contents. Interpreters and browsers by their paths: CTest would run an imported target
-# through the cross-compiling emulator, node.
-find_program(CHROMIUM chromium REQUIRED)
-find_program(FIREFOX NAMES firefox-esr firefox REQUIRED)
-find_program(WEBKIT_WEBDRIVER WebKitWebDriver REQUIRED)
+# The page's tests: the checks every engine can make (page_checks.py) and the promises of the page's notes
+# (page_promises.py), in each browser engine, Chromium's with
+# what its DevTools protocol alone can show (the accessibility tree's live region, the Content-Security-Policy's
+# reports, the console, the close box, a French browser); in Chromium again, installing, offline and updates,
+# and a phone's screen; and the zip's contents. Interpreters and browsers by their paths: CTest would run an
+# imported target through the cross-compiling emulator, node. A browser that is not installed leaves its tests
+# out.
+find_program(CHROMIUM chromium)
+find_program(FIREFOX NAMES firefox-esr firefox)
+find_program(WEBKIT_WEBDRIVER WebKitWebDriver)
 set(tests "${CMAKE_CURRENT_SOURCE_DIR}/tests")
+foreach(browser IN ITEMS CHROMIUM FIREFOX WEBKIT_WEBDRIVER)
+    if(NOT ${browser})
+        message(STATUS "${browser} not found: its tests of the page are left out")
+    endif()
+endforeach()
+# What the page's notes promise it loads, runs and stores, its policy included, in every engine found.
 foreach(engine IN ITEMS chromium firefox webkit)
     set(program "${CHROMIUM}")
     if(engine STREQUAL "firefox")
@@ -17,29 +25,48 @@ foreach(engine IN ITEMS chromium firefox webkit)
     elseif(engine STREQUAL "webkit")
         set(program "${WEBKIT_WEBDRIVER}")
     endif()
-    add_test(NAME web_engine_${engine}
-        COMMAND "${Python3_EXECUTABLE}" "${tests}/page_in_engine.py" ${engine} "${program}" "${site}")
-    set_tests_properties(web_engine_${engine} PROPERTIES TIMEOUT 300)
+    if(program)
+        add_test(NAME web_promises_${engine}
+            COMMAND "${Python3_EXECUTABLE}" "${tests}/page_promises.py" ${engine} "${program}" "${site}")
+        set_tests_properties(web_promises_${engine} PROPERTIES TIMEOUT 300)
+    endif()
 endforeach()
-add_test(NAME web_page_in_chromium COMMAND "${Python3_EXECUTABLE}" "${tests}/page_in_browser.py" "${CHROMIUM}" "${site}")
-add_test(NAME web_page_installed_offline
-    COMMAND "${Python3_EXECUTABLE}" "${tests}/page_offline.py" "${CHROMIUM}" "${site}" "${zip}"
-        "${CMAKE_COMMAND}" "${CMAKE_CURRENT_SOURCE_DIR}")
-add_test(NAME web_page_on_phone COMMAND "${Python3_EXECUTABLE}" "${tests}/page_on_phone.py" "${CHROMIUM}" "${site}")
+if(CHROMIUM)
+    add_test(NAME web_page_in_chromium COMMAND "${Python3_EXECUTABLE}" "${tests}/page_in_chromium.py" "${CHROMIUM}" "${site}")
+    add_test(NAME web_page_installed_offline
+        COMMAND "${Python3_EXECUTABLE}" "${tests}/page_installed_offline.py" "${CHROMIUM}" "${site}" "${zip}"
+            "${CMAKE_COMMAND}" "${CMAKE_CURRENT_SOURCE_DIR}")
+    add_test(NAME web_page_on_phone COMMAND "${Python3_EXECUTABLE}" "${tests}/page_on_phone.py" "${CHROMIUM}" "${site}")
+    set_tests_properties(web_page_in_chromium web_page_installed_offline web_page_on_phone PROPERTIES TIMEOUT 300)
+endif()
+if(FIREFOX)
+    add_test(NAME web_page_in_firefox
+        COMMAND "${Python3_EXECUTABLE}" "${tests}/page_in_engine.py" firefox "${FIREFOX}" "${site}")
+    set_tests_properties(web_page_in_firefox PROPERTIES TIMEOUT 300)
+endif()
+if(WEBKIT_WEBDRIVER)
+    add_test(NAME web_page_in_webkit
+        COMMAND "${Python3_EXECUTABLE}" "${tests}/page_in_engine.py" webkit "${WEBKIT_WEBDRIVER}" "${site}")
+    set_tests_properties(web_page_in_webkit PROPERTIES TIMEOUT 300)
+endif()
 add_test(NAME web_zip_contents COMMAND "${tests}/check_zip.sh" "${zip}")
-set_tests_properties(web_page_in_chromium web_page_installed_offline web_page_on_phone PROPERTIES TIMEOUT 300)
 set_tests_properties(web_zip_contents PROPERTIES TIMEOUT 60)
 # A real screen reader: Orca, in an accessibility session of the test's own, on the page in Chromium and in
 # Firefox ESR, used from the keyboard alone. Its waits end as soon as Orca speaks; a silence fails each step
 # after a minute at most, within this limit.
-find_program(ORCA orca REQUIRED)
+find_program(ORCA orca)
+if(NOT ORCA)
+    message(STATUS "ORCA not found: the page's screen reader tests are left out")
+endif()
 foreach(engine IN ITEMS chromium firefox)
     set(program "${CHROMIUM}")
     if(engine STREQUAL "firefox")
         set(program "${FIREFOX}")
     endif()
-    add_test(NAME web_screen_reader_${engine}
-        COMMAND "${PROJECT_SOURCE_DIR}/test_support/sessions/accessibility_session.sh"
-            "${Python3_EXECUTABLE}" "${tests}/page_screen_reader.py" ${engine} "${program}" "${site}")
-    set_tests_properties(web_screen_reader_${engine} PROPERTIES TIMEOUT 600)
+    if(program AND ORCA)
+        add_test(NAME web_screen_reader_${engine}
+            COMMAND "${PROJECT_SOURCE_DIR}/test_support/sessions/accessibility_session.sh"
+                "${Python3_EXECUTABLE}" "${tests}/page_screen_reader.py" ${engine} "${program}" "${site}")
+        set_tests_properties(web_screen_reader_${engine} PROPERTIES TIMEOUT 600)
+    endif()
 endforeach()

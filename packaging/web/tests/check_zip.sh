@@ -4,11 +4,11 @@
 #
 # usage: check_zip.sh ZIP
 #
-# Checks the web zip: the page, the program, Qt's loader and the favicon, what installs the page (the app
-# manifest, its icons, the service worker and the page's scripts and style sheet), the licence notices of all
-# that the program holds with their index, and the program's source, which unpacks into a tree with the build
-# and the script that builds its Qt with the patches it applies; and nothing else. Every URL of the page is
-# relative, so that it works from any folder of any server.
+# Checks the web zip: the page, the program, Qt's loader, the whole faces of the program's fonts and the
+# favicon, what installs the page (the app manifest, its icons, the service worker and the page's scripts and
+# style sheet), the licence notices of all that the program holds with their index, and the program's source,
+# which unpacks into a tree with the build and the script that builds its Qt with the patches it applies; and
+# nothing else. Every URL of the page is relative, so that it works from any folder of any server.
 set -euo pipefail
 zip=$1
 work=$(mktemp -d)
@@ -23,7 +23,7 @@ notices=(README.txt GPL-3.0-or-later.txt LGPL-3.0.txt Qt.txt Emscripten.txt Libe
   HarfBuzz.txt libpng.txt zlib.txt PCRE2.txt double-conversion.txt easing.txt TinyCBOR.txt MD4-MD5.txt SHA-2.txt
   SHA-3.txt Unicode.txt)
 page_files=(tavrin.html tavrin.css tavrin-start.js tavrin.js tavrin.wasm qtloader.js favicon.ico manifest.json
-  icon-192.png icon-512.png offline.js)
+  icon-192.png icon-512.png offline.js DejaVuSans.ttf LiberationSans-Bold.ttf)
 listed=("${page_files[@]}" service-worker.js "$tarball" "${notices[@]/#/LICENSES/}")
 diff <(printf '%s\n' "${listed[@]}" | LC_ALL=C sort) <(cd "$top" && find . -type f | sed 's|^\./||' | LC_ALL=C sort) \
   || fail "the zip holds other files than the listed ones (< listed, > in the zip)"
@@ -34,7 +34,13 @@ done
 for named in "${notices[@]:1}"; do
   grep -q "$named" "$top/LICENSES/README.txt" || fail "README.txt does not name $named"
 done
-grep -q 'SIL Open Font License' "$top/LICENSES/Liberation.txt" || fail "no OFL text for the embedded font"
+grep -q 'SIL Open Font License' "$top/LICENSES/Liberation.txt" || fail "no OFL text for the fields' font"
+grep -q 'Bitstream Vera' "$top/LICENSES/DejaVu.txt" || fail "no Bitstream Vera licence for the text's font"
+# The whole faces, which the start script fetches by these names once the window shows.
+for face in DejaVuSans.ttf LiberationSans-Bold.ttf; do
+  file "$top/$face" | grep -q 'TrueType Font data' || fail "$face is not a TrueType font"
+  grep -q "\"$face\"" "$top/tavrin-start.js" || fail "the start script does not fetch $face"
+done
 
 tar -xzf "$top/$tarball" -C "$work"
 source_tree="$work/$(basename "$tarball" .tar.gz)"

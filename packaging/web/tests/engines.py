@@ -16,6 +16,7 @@ the page asked for, and close(). Each browser gets a scratch profile and home, r
 import base64
 import json
 import os
+import queue
 import shutil
 import socket
 import subprocess
@@ -93,8 +94,8 @@ class Driver:
 class Chromium(Driver):
     engine = "chromium"
 
-    def __init__(self, program, width, height, arguments=()):
-        self.browser = Browser(program, width, height, arguments=arguments)
+    def __init__(self, program, width, height, arguments=(), language="en-US"):
+        self.browser = Browser(program, width, height, language, arguments)
         self.browser.attach_to_page()
         for domain in ("Page", "Runtime", "Network"):
             self.browser.call(f"{domain}.enable")
@@ -173,19 +174,30 @@ class Firefox(Driver):
             [program, "--headless", "--no-remote", "--profile", profile, "--remote-debugging-port=0",
              "--remote-allow-hosts=127.0.0.1", "about:blank"],
             env=environment, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+        # Its output is read to the end, so that it never fills the pipe, and waited on until the agent's
+        # address is in it, Firefox has ended, or a minute has passed with neither.
+        lines = queue.Queue()
+
+        def read():
+            for line in self._process.stderr:
+                lines.put(line)
+            lines.put("")  # the end
+
+        threading.Thread(target=read, daemon=True).start()
         address = None
         deadline = time.monotonic() + 60
-        for line in self._process.stderr:
+        while not address:
+            try:
+                line = lines.get(timeout=max(0.0, deadline - time.monotonic()))
+            except queue.Empty:
+                break
+            if not line:
+                break
             if "WebDriver BiDi listening on " in line:
                 address = line.split("listening on ", 1)[1].strip()
-                break
-            if time.monotonic() > deadline:
-                break
         if not address:
             self.close()
             raise RuntimeError("Firefox's remote agent did not start")
-        # Its later output is read to the end, so that it never fills the pipe.
-        threading.Thread(target=self._process.stderr.read, daemon=True).start()
         self._socket = connect(address + "/session", max_size=None, open_timeout=30)
         self._next_id = 0
         self._events = []

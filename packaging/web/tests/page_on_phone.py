@@ -12,19 +12,15 @@ input that a phone's on-screen keyboard opens for, what the keyboard sends lands
 Coder codes it.
 """
 
-import functools
-import http.server
 import os
 import sys
-import tempfile
-import threading
 
 sys.dont_write_bytecode = True  # nothing written into the checkout
 from devtools import Browser  # noqa: E402
-from page_in_engine import CLIENT_AREA, COMMAND1, FIELD_VALUES, SHADOW, TEXT1, WINDOW_SHOWN, Handler, same_as  # noqa: E402
+from page_checks import (CLIENT_AREA, COMMAND1, FIELD_VALUES, FOLDER, HELLO, SHADOW, TEXT1, WINDOW_SHOWN,  # noqa: E402
+                         Checks, same_as, served)
 
 PHONE = (360, 740)
-HELLO = ["52", "URYYB", "91"]
 # A stretch of the window with no text: the top left of Text2's frame in the window's background.
 EDGES = (230, 0, 14, 12)
 # How far, in each channel, a colour may lie from one of ratio 1's and still be the same colour.
@@ -64,19 +60,9 @@ def tap(browser, x, y):
 
 def main():
     chromium, site = sys.argv[1], os.path.realpath(sys.argv[2])
-    failures = []
-
-    def check(condition, what):
-        print(("ok      " if condition else "FAILED  ") + what, flush=True)
-        if not condition:
-            failures.append(what)
-        return condition
-
-    with tempfile.TemporaryDirectory(prefix="tavrin-phone-") as served:
-        os.symlink(site, os.path.join(served, "tavrin"))
-        server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Handler, directory=served))
-        threading.Thread(target=server.serve_forever, daemon=True).start()
-        url = f"http://127.0.0.1:{server.server_address[1]}/tavrin/tavrin.html"
+    check = Checks()
+    with served(site) as origin:
+        url = f"{origin}/{FOLDER}/tavrin.html"
         palette = None
         for ratio in (1, 2, 3):
             browser = Browser(chromium, *PHONE)
@@ -130,10 +116,7 @@ def main():
                 check(results == HELLO, f"a tap on Coder codes Hello: 52, URYYB, 91 (got {results})")
             finally:
                 browser.close()
-        server.shutdown()
-
-    print(f"{len(failures)} check(s) failed" if failures else "all checks passed")
-    return 1 if failures else 0
+    return check.summary()
 
 
 if __name__ == "__main__":

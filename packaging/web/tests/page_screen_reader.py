@@ -25,7 +25,7 @@ import tempfile
 import threading
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "window", "tests"))
-from orca_speech import ORCA_START_SECONDS, SPEECH_SECONDS, key, start_orca  # noqa: E402
+from orca_speech import ORCA_START_SECONDS, SPEECH_SECONDS, key, start_orca, stop_orca  # noqa: E402
 
 HELLO = "Letter sum 52, Encoded word URYYB, Encoded letter sum 91"
 ERREUR = "Letter sum Erreur"
@@ -87,7 +87,7 @@ def main():
     profile = os.path.join(scratch, "profile")
     os.mkdir(profile)
 
-    speech, orca = start_orca()
+    speech, orca, orca_ended = start_orca()
     browser = None
     failures = []
 
@@ -104,7 +104,7 @@ def main():
         return not spoken or not spoken[0].startswith("Orca did not")
 
     try:
-        speech.wait_for("Screen reader on.", ORCA_START_SECONDS)
+        speech.wait_for("Screen reader on.", ORCA_START_SECONDS, orca_ended)
         command, environment = browser_command(engine, program, profile, url)
         browser = subprocess.Popen(command, env={**os.environ, **environment},
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -152,13 +152,13 @@ def main():
         print(f"FAILED: {failure}")
         failures.append(str(failure))
     finally:
-        for process in (browser, orca):
-            if process is not None:
-                process.terminate()
-                try:
-                    process.wait(10)
-                except subprocess.TimeoutExpired:
-                    process.kill()
+        if browser is not None:
+            browser.terminate()
+            try:
+                browser.wait(10)
+            except subprocess.TimeoutExpired:
+                browser.kill()
+        stop_orca(orca)
         server.shutdown()
         shutil.rmtree(scratch, ignore_errors=True)
     if failures:

@@ -46,7 +46,7 @@ grep -qF 'Copyright © 2026 The Tavrin A=1 developers' <<<"$version_info" || fai
 # The program's licence, Qt's, the notices of the third-party code compiled into Qt's DLLs and of the
 # compiler's runtime, and their index.
 notices=(README.txt GPL-3.0-or-later.txt LGPL-3.0.txt Qt.txt zlib.txt PCRE2.txt double-conversion.txt easing.txt
-  TinyCBOR.txt MD4-MD5.txt SHA-2.txt SHA-3.txt Unicode.txt libpng.txt HarfBuzz.txt FreeType.txt MD4C.txt GCC-runtime.txt
+  TinyCBOR.txt MD4-MD5.txt SHA-2.txt SHA-3.txt Unicode.txt libpng.txt HarfBuzz.txt FreeType.txt GCC-runtime.txt
   winpthreads.txt Qt-translations.txt)
 listed=(tavrin.exe README.txt platforms/qwindows.dll styles/qmodernwindowsstyle.dll imageformats/qico.dll
   translations/qtbase_fr.qm "${notices[@]/#/LICENSES/}")

@@ -18,12 +18,21 @@ launch_exe "$(find "$x_session_work/unpacked" -name tavrin.exe)"
 click_at "${text1[@]}"
 xdotool type --delay 20 Bonjour
 xdotool key ctrl+a
-printf '%s' "(nothing copied)" | xclip -i -selection clipboard >/dev/null 2>&1
+marker="(nothing copied)"
+printf '%s' "$marker" | xclip -i -selection clipboard >/dev/null 2>&1
 xdotool mousemove $((client_x + text1[0])) $((client_y + text1[1])) click 3
-sleep 1
+# The mnemonic only once the menu is up: before, it would be typed into the field.
+if ! wait_until 30 popup_shown; then
+    echo "FAILED: no context menu came up"
+    cat "$x_session_work/program.log"
+    exit 1
+fi
 xdotool key i
-sleep 0.5
-copied=$(xclip -o -selection clipboard 2>/dev/null || true)
+clipboard_changed() {
+    copied=$(xclip -o -selection clipboard 2>/dev/null || true)
+    [[ "$copied" != "$marker" ]]
+}
+wait_until 5 clipboard_changed || true
 xdotool key Escape
 if [[ "$copied" == Bonjour ]]; then
     echo "ok: the context menu's French \"Copier\" copied the field's text"

@@ -14,15 +14,17 @@ setup_title="Tavrin A=1 Setup"
 
 # Waits up to 30 seconds for the installer's window to show a control with the given text; prints its texts.
 page_with() {
-    local _ texts
-    for _ in $(seq 60); do
-        texts=$(wine "$control_texts" "$setup_title" 2>/dev/null | tr -d '\r' || true)
-        grep -qxF -- "$1" <<<"$texts" && { printf '%s\n' "$texts"; return 0; }
-        sleep 0.5
+    local deadline=$((SECONDS + 30)) texts
+    until texts=$(wine "$control_texts" "$setup_title" 2>/dev/null | tr -d '\r' || true)
+        grep -qxF -- "$1" <<<"$texts"; do
+        if ((SECONDS >= deadline)); then
+            echo "no page with '$1'; the last one held:" >&2
+            printf '%s\n' "$texts" >&2
+            return 1
+        fi
+        sleep 0.1
     done
-    echo "no page with '$1'; the last one held:" >&2
-    printf '%s\n' "$texts" >&2
-    return 1
+    printf '%s\n' "$texts"
 }
 has() { grep -qF -- "$2" <<<"$1" && echo yes || echo no; }
 # Presses Enter in the installer's window, made the active one first so that the key cannot go elsewhere.
@@ -45,16 +47,12 @@ expect '"Run Tavrin A=1" on the finish page' "$(has "$finish" "Run Tavrin A=1")"
 press_enter
 
 # Started by the installer, so waited for, not launched; closed through the window manager.
-line=""
-for _ in $(seq 60); do
-    line=$(probe_windows | head -n1)
-    [[ -n "$line" ]] && break
-    sleep 0.5
-done
-expect "the ticked \"Run Tavrin A=1\" started the program" "$([[ -n "$line" ]] && echo yes || echo no)" yes
-if [[ -n "$line" ]]; then
+started=no
+wait_until 30 window_present && started=yes
+expect "the ticked \"Run Tavrin A=1\" started the program" "$started" yes
+if [[ $started == yes ]]; then
     wmctrl -i -c "$(x_window_of_exe)"
-    for _ in $(seq 20); do [[ -z "$(probe_windows)" ]] && break; sleep 0.5; done
+    wait_until 10 windows_shown 0 || true
 fi
 
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\org.tavrin.TavrinA1'

@@ -11,7 +11,10 @@
 // itself, so their texts are read otherwise. Sizes and points are in the screen's own pixels, whatever its
 // dots per inch.
 //
-// usage: window_probe.exe TITLE
+// With --popups, one line "popup" for each visible popup window (a menu, say) of the processes showing such
+// a window, other than those windows themselves.
+//
+// usage: win32_frame_probe.exe [--popups] TITLE
 #include <windows.h>
 
 #include <cstdio>
@@ -44,10 +47,47 @@ POINT findCloseBox(HWND window, const RECT& frame, const POINT& clientOrigin)
     return POINT{0, 0};
 }
 
-BOOL CALLBACK reportWindow(HWND window, LPARAM)
+bool isWanted(HWND window)
 {
     wchar_t title[256] = {};
-    if (!IsWindowVisible(window) || GetWindowTextW(window, title, 256) == 0 || std::wcscmp(title, wantedTitle) != 0)
+    return IsWindowVisible(window) && GetWindowTextW(window, title, 256) != 0 && std::wcscmp(title, wantedTitle) == 0;
+}
+
+DWORD processOf(HWND window)
+{
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    return process;
+}
+
+constexpr int maxProcesses = 16;
+DWORD wantedProcesses[maxProcesses] = {};
+int wantedProcessCount = 0;
+
+BOOL CALLBACK findProcess(HWND window, LPARAM)
+{
+    if (isWanted(window) && wantedProcessCount < maxProcesses)
+        wantedProcesses[wantedProcessCount++] = processOf(window);
+    return TRUE;
+}
+
+BOOL CALLBACK reportPopup(HWND window, LPARAM)
+{
+    if (!IsWindowVisible(window) || isWanted(window) || (GetWindowLongPtrW(window, GWL_STYLE) & WS_POPUP) == 0)
+        return TRUE;
+    const DWORD process = processOf(window);
+    for (int i = 0; i < wantedProcessCount; ++i) {
+        if (wantedProcesses[i] == process) {
+            std::printf("popup\n");
+            break;
+        }
+    }
+    return TRUE;
+}
+
+BOOL CALLBACK reportWindow(HWND window, LPARAM)
+{
+    if (!isWanted(window))
         return TRUE;
     RECT client = {};
     RECT frame = {};
@@ -68,12 +108,18 @@ BOOL CALLBACK reportWindow(HWND window, LPARAM)
 
 int wmain(int argc, wchar_t* argv[])
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: window_probe.exe TITLE\n");
+    const bool popups = argc == 3 && std::wcscmp(argv[1], L"--popups") == 0;
+    if (argc != 2 && !popups) {
+        std::fprintf(stderr, "usage: win32_frame_probe.exe [--popups] TITLE\n");
         return 2;
     }
-    wantedTitle = argv[1];
+    wantedTitle = argv[argc - 1];
     SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
-    EnumWindows(reportWindow, 0);
+    if (popups) {
+        EnumWindows(findProcess, 0);
+        EnumWindows(reportPopup, 0);
+    } else {
+        EnumWindows(reportWindow, 0);
+    }
     return 0;
 }

@@ -44,6 +44,22 @@ screenshot() {
         }' >"$x_session_work/$name.pixels"
 }
 
+# A screenshot of the window once it is painted and still: taken again until two in a row are the same and
+# show the window's colour (a caret blink between two makes them differ, the next two are then the same),
+# for at most 10 seconds.
+settled_screenshot() {
+    local name=$1 deadline=$((SECONDS + 10))
+    screenshot "$name"
+    while ((SECONDS < deadline)); do
+        mv "$x_session_work/$name.pixels" "$x_session_work/$name.previous"
+        screenshot "$name"
+        if cmp -s "$x_session_work/$name.pixels" "$x_session_work/$name.previous" \
+            && grep -q " $window_colour\$" "$x_session_work/$name.pixels"; then
+            return 0
+        fi
+    done
+}
+
 # A rectangle given in pixels at 96 dpi, LEFT TOP WIDTH HEIGHT, scaled to the display and shrunk by INSET
 # pixels (at 96 dpi) on every side: "left top right bottom", right and bottom excluded.
 scaled() {
@@ -83,8 +99,7 @@ for dpi in 96 144; do
     launch_exe "$exe"
     # Away from the window, so that no control shows itself hovered.
     xdotool mousemove 0 0
-    sleep 1
-    screenshot "start-$dpi"
+    settled_screenshot "start-$dpi"
     # The strips of window between the controls: above them, below them, and between the left column and the
     # button.
     for strip in "0 0 298 4" "0 57 298 4" "189 0 5 61"; do
@@ -117,8 +132,7 @@ for dpi in 96 144; do
 
     code_word Hello
     xdotool mousemove 0 0
-    sleep 0.5
-    screenshot "coded-$dpi"
+    settled_screenshot "coded-$dpi"
     # "URYYB" in 12 points: its capitals' height, from top to baseline, is 0.6 to 0.8 of the em, 16 pixels at
     # 96 dpi.
     capitals=0

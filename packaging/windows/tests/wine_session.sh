@@ -1,10 +1,11 @@
 # SPDX-FileCopyrightText: 2026 The Tavrin A=1 developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# Sourced by the end-to-end tests under Wine, with the Wine prefix and the window probe: a private X display
-# with a window manager, the prefix to itself for the whole test (tests sharing it take turns), and helpers
-# to drive tavrin.exe as a user would. On exit the prefix's wineserver is stopped, then the display.
-wine_session_prefix=$1 window_probe=$2
+# Sourced by the end-to-end tests under Wine, with the Wine prefix and the frame probe (win32_frame_probe.cpp):
+# a private X display with a window manager, the prefix to itself for the whole test (tests sharing it take
+# turns), and helpers to drive tavrin.exe as a user would. On exit the prefix's wineserver is stopped, then
+# the display.
+wine_session_prefix=$1 win32_frame_probe=$2
 tests_dir=$(dirname "${BASH_SOURCE[0]}")
 source "$tests_dir/../../../test_support/sessions/x_session.sh"
 source "$tests_dir/../wine_environment.sh" "$wine_session_prefix"
@@ -48,9 +49,35 @@ title=" Tavrin A=1"
 text1=(96 16) command1=(212 30) text2=(265 16) text3=(96 45) text4=(265 44)
 dpi=96
 
+# Runs the command until it succeeds, for at most the given seconds; fails if it never does.
+wait_until() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.1
+    done
+}
+
 # Prints one line per visible window titled " Tavrin A=1", as win32_frame_probe.cpp describes.
 probe_windows() {
-    wine "$window_probe" "$title" | tr -d '\r'
+    wine "$win32_frame_probe" "$title" | tr -d '\r'
+}
+
+# Succeeds once a window titled " Tavrin A=1" shows, the probe's first line then in probe_line.
+window_present() {
+    probe_line=$(probe_windows | head -n1)
+    [[ -n "$probe_line" ]]
+}
+
+# Succeeds when exactly the given number of windows titled " Tavrin A=1" show.
+windows_shown() {
+    (($(probe_windows | wc -l) == $1))
+}
+
+# Succeeds while the program shows a popup, such as a menu, beside its window.
+popup_shown() {
+    [[ -n "$(wine "$win32_frame_probe" --popups "$title" | tr -d '\r')" ]]
 }
 
 # Starts a Windows program and waits up to 30 seconds for its window; sets program_pid and, from the probe,
@@ -59,19 +86,14 @@ probe_windows() {
 launch_exe() {
     wine "$1" >"$x_session_work/program.log" 2>&1 &
     program_pid=$!
-    local _ line=""
-    for _ in $(seq 60); do
-        line=$(probe_windows | head -n1)
-        [[ -n "$line" ]] && break
-        sleep 0.5
-    done
-    if [[ -z "$line" ]]; then
+    if ! wait_until 30 window_present; then
         echo "no window titled '$title' appeared"
         cat "$x_session_work/program.log"
         return 1
     fi
+    local _
     read -r _ client_width client_height client_x client_y close_x close_y tool minimize maximize sizable appwindow \
-        <<<"$line"
+        <<<"$probe_line"
 }
 
 click_at() {
@@ -97,13 +119,14 @@ paste_word() {
 }
 
 # Puts a marker on the X clipboard, sends ctrl+c to the focused window and prints the clipboard, empty when
-# the marker is still there after a second and a half (copying an empty selection leaves the clipboard
-# alone); Wine can take a while to hand the copy to X on a busy machine.
+# the marker is still there after five seconds (copying an empty selection leaves the clipboard alone); Wine
+# can take seconds to hand the copy to X on a loaded machine, and a copy that comes late must not read as an
+# empty field.
 copy_focused() {
-    local marker="(nothing copied)" copied _
+    local marker="(nothing copied)" copied deadline=$((SECONDS + 5))
     printf '%s' "$marker" | xclip -i -selection clipboard >/dev/null 2>&1
     xdotool key ctrl+c
-    for _ in $(seq 10); do
+    while ((SECONDS <= deadline)); do
         sleep 0.15
         copied=$(xclip -o -selection clipboard 2>/dev/null || true)
         [[ "$copied" == "$marker" ]] || break

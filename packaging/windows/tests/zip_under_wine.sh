@@ -14,7 +14,6 @@ source "$(dirname "$0")/wine_session.sh" "$2" "$3"
 unzip -q "$zip" -d "$x_session_work/unpacked"
 launch_exe "$(find "$x_session_work/unpacked" -name tavrin.exe)"
 
-
 echo "ok: a window titled '$title' appeared"
 expect "client area" "${client_width}x${client_height}" 298x61
 expect "tool window with a task-bar button, no minimize box, no maximize box" "$tool$appwindow$minimize$maximize" 1100
@@ -36,13 +35,22 @@ code_word abc1
 expect '"abc1"' "$(results)" Erreur//
 
 paste_word "$(printf 'A%.0s' $(seq 32768))"
-sleep 1
+wait_until 30 windows_shown 2 || true
 expect "windows after 32768 letters" "$(probe_windows | wc -l)" 2
+# The keys below go to the message box once it, not the window, is the active one.
+message_box_active() {
+    local active
+    active=$(xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*window id # //p')
+    [[ -n "$active" ]] && ((active != 0 && active != x_window))
+}
+wait_until 30 message_box_active || true
 # Qt's message boxes copy their title, text and buttons on ctrl+c.
 expect "message box text" "$(copy_focused | grep -c '^A length or a letter sum went past 32767')" 1
 xdotool key Return
-sleep 0.5
+wait_until 30 windows_shown 1 || true
 expect "windows once the message box is closed" "$(probe_windows | wc -l)" 1
+# And the clicks below to the window once it is the active one again.
+wait_until_active "$x_window" || true
 code_word Hello
 expect '"Hello" after the overflow' "$(results)" 52/URYYB/91
 

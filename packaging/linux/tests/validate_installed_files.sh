@@ -24,12 +24,12 @@ desktop-file-validate "$desktop"
 program=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
 [[ -n "$program" && -x "$usr/bin/$program" ]] || { echo "the desktop entry starts '$program', which is not installed"; exit 1; }
 
-# The entry names its icon by the application id; the 48 px one is the program's icon, in 256 colours.
+# The entry names its icon by the application id; the 48 px one is the program's icon, in a palette.
 grep -qx "Icon=$app_id" "$desktop"
 for size in 48 96 192; do
     icon="$usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png"
     description=$(file -b "$icon")
-    [[ "$description" == "PNG image data, $size x $size, 8-bit colormap"* ]] || { echo "$icon: $description"; exit 1; }
+    [[ "$description" == "PNG image data, $size x $size, "[1248]"-bit colormap"* ]] || { echo "$icon: $description"; exit 1; }
 done
 
 # The store's one-line summary is the README's.

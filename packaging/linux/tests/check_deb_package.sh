@@ -11,7 +11,7 @@ package=$(realpath "$1")
 as_root=()
 ((EUID == 0)) || as_root=(sudo)
 
-source "$(dirname "$0")/../../test_support/sessions/x_session.sh"
+source "$(dirname "$0")/../../../test_support/sessions/x_session.sh"
 remove_package() {
     DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get remove -y -qq tavrin >/dev/null || true
     end_x_session

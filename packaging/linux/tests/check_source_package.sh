@@ -13,9 +13,9 @@ folder=$(realpath -m "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 export DEBIAN_FRONTEND=noninteractive
 
-"$here/../../scripts/install-dependencies" --bare --source-package
+"$here/../../../scripts/install-dependencies" --bare --source-package
 rm -rf "$folder"
-dsc=$("$here/make_source_package.sh" "$folder")
+dsc=$("$here/../make_source_package.sh" "$folder")
 echo "== apt-get build-dep $(basename "$dsc")"
 apt-get build-dep -y -qq --no-install-recommends -o DPkg::Lock::Timeout=600 "$dsc"
 
@@ -25,7 +25,7 @@ version=${version#tavrin_}
 (cd "$folder/tavrin-${version%-*}" && dpkg-buildpackage --no-sign -J"${CMAKE_BUILD_PARALLEL_LEVEL:-auto}")
 package=$(ls "$folder"/tavrin_"$version"_*.deb)
 
-"$here/../../scripts/install-dependencies" --bare --source-package-checks
+"$here/../../../scripts/install-dependencies" --bare --source-package-checks
 "$here/audit_deb_package.sh" "$package" "$(ls -d "$folder/tavrin-${version%-*}"/obj-*)"
 echo "== autopkgtest"
 autopkgtest --output-dir "$folder/autopkgtest" "${package%.deb}.changes" -- null

@@ -5,10 +5,10 @@
 # every test program it builds, but these scripts start the program themselves, from the path they are given,
 # which this machine cannot run (nothing here registers the emulator with the kernel). They get a launcher
 # instead; the cross build's test preset leaves out their direct registrations in window/tests.
-# findable_under_window_manager stays with the native runs too: under qemu-user its checks of the offered close
-# and of activation at start failed, where the same checks pass natively; not yet explained.
-# touches_only_its_window stays with the native runs: under qemu-user the program's fontconfig rewrote every
-# system font cache in each run measured, which that test rightly counts as writes.
+# findable_under_window_manager stays with the native runs: under qemu-user its checks of the offered close
+# and of activation at start fail, where they pass natively (docs/arm64.md). touches_only_its_window stays
+# with them too: under qemu-user the program's fontconfig rewrites every system font cache, which that test
+# rightly counts as writes.
 set(launcher "${PROJECT_BINARY_DIR}/tavrin-under-emulator")
 list(JOIN CMAKE_CROSSCOMPILING_EMULATOR "\" \"" emulator)
 file(GENERATE OUTPUT "${launcher}"

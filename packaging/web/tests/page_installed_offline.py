@@ -1,53 +1,39 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: 2026 The Tavrin A=1 developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""usage: page_offline.py CHROMIUM SITE ZIP CMAKE PAGE_SOURCE
+"""usage: page_installed_offline.py CHROMIUM SITE ZIP CMAKE PAGE_SOURCE
 
 The page installed and offline, in headless Chromium, whose DevTools protocol can cut the network and ask
 what keeps a page from being installed: a copy of SITE served from a sub-folder of 127.0.0.1 shows no
 installability error; after one visit, with the network cut, a reload brings the window up and Hello
-codes; after a rebuild with one file changed (the copy's service worker written again by PAGE_SOURCE's
-service_worker.cmake, run by CMAKE, as the build does), a reload serves the new file and the old release's
-cache is gone. On an http origin other than localhost, where a browser has no service workers, the page
+codes. Then new releases, each a rebuild with one file changed (the copy's service worker written again by
+PAGE_SOURCE's service_worker.cmake, run by CMAKE, as the build does): one found while the page is open and
+something has been typed leaves the page as it is and offers the reload, which brings the new release; one
+found while nothing has been typed reloads the page at once, as does one found at the next visit; and the
+old release's cache is gone. On an http origin other than localhost, where a browser has no service workers, the page
 still works online. And ZIP, unpacked into a folder of another name, works from there.
 """
 
-import functools
-import http.server
 import os
 import shutil
 import subprocess
 import sys
 import tempfile
-import threading
 import zipfile
 
 sys.dont_write_bytecode = True  # nothing written into the checkout
 import engines  # noqa: E402
-from page_in_engine import CLIENT_AREA, COMMAND1, KEPT, WINDOW_SHOWN, Handler, Page, precached  # noqa: E402
+from page_checks import (CLIENT_AREA, COMMAND1, HELLO, KEPT, WINDOW_SHOWN, Checks, Handler, Page,  # noqa: E402
+                         precached, serve, turn_mirror_on)
 
-HELLO = ["52", "URYYB", "91"]
-# The release marker the rebuild adds to the page.
-NEW_RELEASE = '<meta name="tavrin-test-release" content="2">'
+# The release marker each rebuild adds to the page, and the test that the page is that release.
+NEW_RELEASE = '<meta name="tavrin-test-release" content="{}">'
+IS_RELEASE = "document.querySelector('meta[name=tavrin-test-release][content=\"{}\"]') !== null"
+# The browser looks for a new worker, as it does by itself at times while a page is open.
+LOOK_FOR_UPDATE = "navigator.serviceWorker.getRegistration().then(registration => registration.update()).then(() => true)"
+NOTICE = "document.getElementById('update')?.textContent"
 WORKER_READY = """navigator.serviceWorker.ready.then(registration => registration.active?.state === 'activated'
     && navigator.serviceWorker.controller !== null)"""
-
-
-class Checks:
-    def __init__(self):
-        self.failures = []
-
-    def __call__(self, condition, what):
-        print(("ok      " if condition else "FAILED  ") + what, flush=True)
-        if not condition:
-            self.failures.append(what)
-        return condition
-
-
-def serve(folder, port=0):
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", port), functools.partial(Handler, directory=folder))
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    return server
 
 
 def reload(driver):
@@ -57,6 +43,16 @@ def reload(driver):
     driver.wait_for("window.tavrinBeforeReload === undefined", timeout=30)
 
 
+def new_release(copy, cmake, page_source, number):
+    """Rebuilds the copy as release NUMBER: its page marked, its worker written again as the build writes it."""
+    with open(os.path.join(copy, "tavrin.html")) as page_file:
+        html = page_file.read()
+    with open(os.path.join(copy, "tavrin.html"), "w") as page_file:
+        page_file.write(html.replace("<head>", "<head>\n    " + NEW_RELEASE.format(number), 1))
+    subprocess.run([cmake, f"-DSITE={copy}", f"-DTEMPLATE={page_source}/service-worker.js.in", "-P",
+                    f"{page_source}/service_worker.cmake"], check=True)
+
+
 def window_codes_hello(browser, check, where):
     """Waits for the window, then types Hello into Text1 and clicks Coder; True when the results read back."""
     if not check(browser.wait_for(WINDOW_SHOWN, timeout=60) is not None, f"{where}: the window shows"):
@@ -64,8 +60,7 @@ def window_codes_hello(browser, check, where):
     page = Page(browser)
     page.origin = browser.evaluate(CLIENT_AREA)[:2]
     # The DOM mirror of the widgets, which the results are read from, comes on with the screen reader button.
-    browser.evaluate("document.getElementById('screen').firstElementChild.shadowRoot"
-                     ".querySelector('button.hidden-visually-read-by-screen-reader').click()")
+    turn_mirror_on(browser)
     page.replace_word("Hello")
     page.click(COMMAND1)
     results = page.results(HELLO)
@@ -117,16 +112,33 @@ def main():
                           {"offline": False, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
             server = serve(served, port)
 
-            # A new release: one file changed, the worker written again as the build writes it.
-            with open(os.path.join(copy, "tavrin.html")) as page_file:
-                html = page_file.read()
-            with open(os.path.join(copy, "tavrin.html"), "w") as page_file:
-                page_file.write(html.replace("<head>", "<head>\n    " + NEW_RELEASE, 1))
-            subprocess.run([cmake, f"-DSITE={copy}", f"-DTEMPLATE={page_source}/service-worker.js.in", "-P",
-                            f"{page_source}/service_worker.cmake"], check=True)
+            # A new release while the page is open, Hello typed into it: the page stays, with what was typed,
+            # and offers the reload.
+            new_release(copy, cmake, page_source, 2)
+            driver.evaluate("window.tavrinBeforeUpdate = true")
+            driver.evaluate(LOOK_FOR_UPDATE)
+            notice = driver.wait_for(NOTICE, timeout=30)
+            check(notice == "A new release of Tavrin A=1 is ready. Reload",
+                  f"a new release found after typing is offered in a notice (got {notice!r})")
+            stayed = driver.evaluate(f"window.tavrinBeforeUpdate === true && !({IS_RELEASE.format(2)})")
+            check(stayed, "and the page, with what was typed, stays as it was")
+            driver.evaluate("document.querySelector('#update button')?.click()")
+            check(driver.wait_for(IS_RELEASE.format(2), timeout=30) is not None, "the notice's Reload brings it")
+
+            # A new release while the page is open and nothing has been typed: the page reloads at once.
+            check(driver.wait_for(WORKER_READY, timeout=30) is not None and driver.evaluate(NOTICE) is None,
+                  "the new release's page runs, without a notice")
+            new_release(copy, cmake, page_source, 3)
+            driver.evaluate("window.tavrinBeforeUpdate = true")
+            driver.evaluate(LOOK_FOR_UPDATE)
+            check(driver.wait_for(f"window.tavrinBeforeUpdate === undefined && {IS_RELEASE.format(3)}", timeout=30)
+                  is not None, "a new release found before anything was typed reloads the page itself")
+
+            # A new release found at the next visit.
+            new_release(copy, cmake, page_source, 4)
             reload(driver)
-            marker = "document.querySelector('meta[name=tavrin-test-release]') !== null"
-            check(driver.wait_for(marker, timeout=30) is not None, "after a rebuild, a reload serves the new page")
+            check(driver.wait_for(IS_RELEASE.format(4), timeout=30) is not None,
+                  "after a rebuild, a reload serves the new page")
             window_codes_hello(driver, check, "new release")
             caches = driver.wait_for(f"{KEPT}.then(kept => Object.keys(kept).length === 1 && !({release!r} in kept) "
                                      "&& kept)", timeout=30) or driver.evaluate(KEPT)
@@ -167,9 +179,7 @@ def main():
             driver.close()
             server.shutdown()
 
-    failures = check.failures
-    print(f"{len(failures)} check(s) failed" if failures else "all checks passed")
-    return 1 if failures else 0
+    return check.summary()
 
 
 if __name__ == "__main__":

@@ -21,10 +21,15 @@ foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
 endforeach()
 list(REMOVE_DUPLICATES mingw_runtime_dirs)
 
-# Every test shares one Wine prefix inside the build folder; run_under_wine.sh makes it on first use.
-option(TAVRIN_WINE_TESTS "Cross-build the tests and run them under Wine" ON)
-if(TAVRIN_WINE_TESTS)
-    enable_testing()
+# The tests run under Wine, where it is installed; every test shares one Wine prefix inside the build folder,
+# which run_under_wine.sh makes on first use.
+if(BUILD_TESTING)
+    find_program(WINE wine)
+    if(NOT WINE)
+        message(STATUS "Wine not found: the tests that run under it are left out")
+    endif()
+endif()
+if(BUILD_TESTING AND WINE)
     set(wine_prefix "${PROJECT_BINARY_DIR}/wine-prefix")
     list(JOIN mingw_runtime_dirs ":" wine_library_path)
     set(CMAKE_CROSSCOMPILING_EMULATOR
@@ -41,8 +46,6 @@ if(TAVRIN_WINE_TESTS)
     set(GTest_DIR "${PROJECT_BINARY_DIR}/googletest-config" CACHE PATH "" FORCE)
     # Listing the tests at build time would start Wine during the build; list them when CTest runs.
     set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
-    add_subdirectory(test_support)
-    add_subdirectory(coder/tests)
 endif()
 
 add_subdirectory(packaging/windows)

@@ -24,6 +24,9 @@ build() {
         umask "$mask"
         export TZ="$zone" LC_ALL="$locale"
         unset SOURCE_DATE_EPOCH
+        # Both builds compile every file: a compiler cache would hand the second the first one's objects.
+        export CCACHE_DISABLE=1
+        PATH=$(tr ':' '\n' <<<"$PATH" | grep -vx '/usr/lib/ccache' | paste -sd:)
         mkdir -p "$(dirname "$folder")"
         git clone --quiet --no-local --no-checkout "$repository" "$folder"
         git -C "$folder" checkout --quiet --detach "$commit"

@@ -1,0 +1,117 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Tavrin A=1 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""usage: page_in_chromium.py CHROMIUM SITE
+
+The page in headless Chromium: the checks every engine makes (page_checks.py), with those that only
+Chromium's DevTools protocol can make. A screen reader hears each result (the polite live regions of the
+browser's own accessibility tree, not only of the page), and nothing while the overflow report is up; closing
+the window ends the program; the page broke no rule of its Content-Security-Policy and logged no error; and
+under a French browser a screen reader hears the results in French.
+"""
+
+import os
+import sys
+
+sys.dont_write_bytecode = True  # nothing written into the checkout
+import engines  # noqa: E402
+from page_checks import (CLIENT_AREA, COMMAND1, HELLO, SHADOW, TITLES, WATCH_FOR_WINDOW, FOLDER,  # noqa: E402
+                         Checks, LiveRegions, Page, check_window, served, turn_mirror_on)
+
+# The close box, the last of the buttons in the window's title bar.
+CLOSE_BOX = f"""(() => {{
+    const buttons = {SHADOW}?.querySelectorAll('.title-bar .image-button');
+    const box = buttons?.[buttons.length - 1]?.getBoundingClientRect();
+    return box ? [box.left, box.top, box.width, box.height] : null;
+}})()"""
+# What the page says once the program has ended.
+ENDED = "document.getElementById('status')?.textContent ?? ''"
+
+# Every breach of the page's Content-Security-Policy, as the page itself is told of them.
+WATCH_FOR_VIOLATIONS = """
+window.tavrinViolations = [];
+document.addEventListener('securitypolicyviolation',
+    event => window.tavrinViolations.push(event.violatedDirective + ' ' + event.blockedURI + ' ' + event.sample));
+"""
+FRENCH_HELLO = "Somme des lettres 52, Mot codé URYYB, Somme des lettres codées 91"
+
+
+class AccessibilityTree(LiveRegions):
+    """What a screen reader hears: the live regions of the browser's accessibility tree."""
+
+    name = "the browser's accessibility tree"
+
+    def regions(self):
+        return self.driver.browser.live_regions()
+
+
+def start(chromium, language="en-US"):
+    """Chromium with its console, its error log and its accessibility tree read, and the page's window and
+    breaches of its policy watched from the page's start."""
+    driver = engines.start("chromium", chromium, language=language)
+    for domain in ("Log", "Accessibility"):
+        driver.browser.call(f"{domain}.enable")
+    for script in (WATCH_FOR_WINDOW, WATCH_FOR_VIOLATIONS):
+        driver.browser.call("Page.addScriptToEvaluateOnNewDocument", {"source": script})
+    return driver
+
+
+def complaints(driver):
+    """What the page logged as an error, and the breaches of its Content-Security-Policy."""
+    devtools = driver.browser
+    logged = [f"console.{event['type']}: " + " ".join(str(a.get("value", a.get("description", "")))
+                                                     for a in event.get("args", []))
+              for event in devtools.events("Runtime.consoleAPICalled") if event["type"] in ("error", "assert")]
+    logged += [f"{entry['entry']['source']}: {entry['entry']['text']}" for entry in devtools.events("Log.entryAdded")
+               if entry["entry"]["level"] == "error"]
+    logged += ["uncaught: " + event["exceptionDetails"].get("text", "") for event in devtools.events("Runtime.exceptionThrown")]
+    return logged, driver.evaluate("window.tavrinViolations")
+
+
+def main():
+    chromium, site = sys.argv[1], os.path.realpath(sys.argv[2])
+    check = Checks()
+    with served(site) as origin:
+        driver = start(chromium)
+        try:
+            if check_window(driver, check, site, origin, [AccessibilityTree(driver)], "window.tavrinShownAt"):
+                # Closing the window ends the program, as on a desktop, and the page says so.
+                close_box = driver.evaluate(CLOSE_BOX)
+                driver.click(close_box[0] + close_box[2] / 2, close_box[1] + close_box[3] / 2)
+                ended = driver.wait_for(f"(t => t.includes('has ended') && t)({ENDED})")
+                titles = driver.evaluate(TITLES)
+                check(ended is not None and titles == [],
+                      f"a click on the close box ends the program (the page reads {driver.evaluate(ENDED)!r}, "
+                      f"windows {titles}, box {close_box})")
+            logged, violations = complaints(driver)
+            check(not violations, f"the page breaks no rule of its Content-Security-Policy (got {violations})")
+            check(not logged, f"the page logs no error (got {logged})")
+        finally:
+            driver.close()
+
+        # Under a French browser the program speaks French.
+        driver = start(chromium, language="fr-FR")
+        page = Page(driver)
+        try:
+            driver.open(f"{origin}/{FOLDER}/tavrin.html")
+            if check(driver.wait_for("window.tavrinShownAt", timeout=60) is not None,
+                     "under a French browser, the window shows"):
+                page.origin = driver.evaluate(CLIENT_AREA)[:2]
+                turn_mirror_on(driver)
+                page.replace_word("Hello")
+                page.click(COMMAND1)
+                results = page.results(HELLO)
+                check(results == HELLO, f"under a French browser, Hello gives 52, URYYB, 91 (got {results})")
+                for ear in (LiveRegions(driver), AccessibilityTree(driver)):
+                    said, regions = ear(FRENCH_HELLO)
+                    check(said, f"under a French browser, {ear.name} says \"{FRENCH_HELLO}\" (languages "
+                                f"{driver.evaluate('navigator.languages')}, polite regions: {regions})")
+                logged, violations = complaints(driver)
+                check(not logged and not violations, f"and the page logs no error (got {logged + violations})")
+        finally:
+            driver.close()
+    return check.summary()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
