@@ -58,23 +58,20 @@ emscripten_version=$(version_of emscripten)
 index_rows+=("Emscripten's runtime (its JavaScript, musl, libc++, libc++abi, compiler-rt)|emscripten ${emscripten_version%%+*}, Debian's emscripten $emscripten_version|tavrin.js, tavrin.wasm|Emscripten.txt")
 
 # The page has none of the system's fonts: the program brings its two faces, a subset of each in tavrin.wasm
-# and each whole as a file of the page.
-{
-  echo "$(basename "$text_font"), the font of the window's text, a subset of it in tavrin.wasm and the whole"
-  echo "face as $(basename "$text_font"). Debian's copyright record of $text_font_package:"
-  echo
-  cat "$text_font_copyright"
-} >"$out/DejaVu.txt"
-text_font_version=$(version_of "$text_font_package")
-index_rows+=("DejaVu Sans|${text_font_version#*:}, Debian's $text_font_package $text_font_version|tavrin.wasm, $(basename "$text_font")|DejaVu.txt")
-{
-  echo "$(basename "$field_font"), the font of the window's fields, a subset of it in tavrin.wasm and the whole"
-  echo "face as $(basename "$field_font"). Debian's copyright record of $font_package:"
-  echo
-  cat "$font_copyright"
-} >"$out/Liberation.txt"
-font_version=$(version_of "$font_package")
-index_rows+=("Liberation Sans Bold|${font_version#*:}, Debian's $font_package $font_version|tavrin.wasm, $(basename "$field_font")|Liberation.txt")
+# and each whole as a file of the page. Each face's notice: FACE ROLE PACKAGE COPYRIGHT NAME NOTICE.
+font_notice() {
+  local face=$1 role=$2 package=$3 copyright=$4 name=$5 notice=$6 version
+  {
+    echo "$(basename "$face"), the font of the window's $role, a subset of it in tavrin.wasm and the whole"
+    echo "face as $(basename "$face"). Debian's copyright record of $package:"
+    echo
+    cat "$copyright"
+  } >"$out/$notice"
+  version=$(version_of "$package")
+  index_rows+=("$name|${version#*:}, Debian's $package $version|tavrin.wasm, $(basename "$face")|$notice")
+}
+font_notice "$text_font" text "$text_font_package" "$text_font_copyright" "DejaVu Sans" DejaVu.txt
+font_notice "$field_font" fields "$font_package" "$font_copyright" "Liberation Sans Bold" Liberation.txt
 
 {
   cat <<EOT

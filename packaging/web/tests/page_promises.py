@@ -31,30 +31,10 @@ import time
 
 sys.dont_write_bytecode = True  # nothing written into the checkout
 import engines  # noqa: E402
+from page_checks import CLIENT_AREA, FOLDER, TEXT1, WINDOW_SHOWN, Checks  # noqa: E402
 
-FOLDER = "tools/tavrin"
-SHADOW = "document.getElementById('screen')?.firstElementChild?.shadowRoot"
-WINDOW_SHOWN = f"""(() => {SHADOW}?.querySelector('.title-bar') && {SHADOW}.querySelector('.qt-window canvas')
-    ? performance.now() : 0)()"""
-CLIENT_AREA = f"""(() => {{
-    const box = {SHADOW}.querySelector('.qt-window canvas').getBoundingClientRect();
-    return [box.left, box.top];
-}})()"""
-# Text1's rectangle in the window's client area, in pixels.
-TEXT1 = (4, 4, 185, 24)
 # How Qt's style sheet starts in tavrin.wasm; it runs to the string's end.
 QT_STYLE_START = b"\n.qt-screen {\n"
-
-
-class Checks:
-    def __init__(self):
-        self.failures = []
-
-    def __call__(self, condition, what):
-        print(("ok      " if condition else "FAILED  ") + what, flush=True)
-        if not condition:
-            self.failures.append(what)
-        return condition
 
 
 class PageParser(html.parser.HTMLParser):
