@@ -26,6 +26,9 @@ SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\S+)? ?(?:\{.*\}|None)?$")
 # it say.
 ORCA_START_SECONDS = 120
 SPEECH_SECONDS = 60
+# Orca is taken to have said all a key made it say once it has been silent this long, within the second limit.
+QUIET_SECONDS = 1.5
+SETTLE_SECONDS = 15
 
 
 def same_words(heard, expected):
@@ -81,6 +84,23 @@ class Speech:
                     raise AssertionError(why or f"Orca did not say {what} within {seconds} s; it said {fresh}")
                 # Orca's end brings no output to wake this wait, so it looks again now and then.
                 self._arrived.wait(min(remaining, 0.5) if ended else remaining)
+
+    def settle(self, quiet=QUIET_SECONDS, seconds=SETTLE_SECONDS):
+        """Waits until Orca has said nothing for QUIET seconds, or SECONDS have passed, and gives what it said
+        meanwhile: Orca says a switch of its browse and focus modes after the focus move that made it, and a
+        key pressed before then may reach it in the mode it is leaving."""
+        deadline = time.monotonic() + seconds
+        with self._arrived:
+            count, changed = len(self._spoken), time.monotonic()
+            while True:
+                now = time.monotonic()
+                if len(self._spoken) != count:
+                    count, changed = len(self._spoken), now
+                if now - changed >= quiet or now >= deadline:
+                    fresh = self._spoken[self.seen:]
+                    self.seen = len(self._spoken)
+                    return fresh
+                self._arrived.wait(min(changed + quiet, deadline) - now)
 
     def wait_for(self, text, seconds=SPEECH_SECONDS, ended=None):
         """Waits until Orca has said the text, as one utterance, and gives everything it said since the last

@@ -103,6 +103,12 @@ def main():
             print(f"    {line}")
         return not spoken or not spoken[0].startswith("Orca did not")
 
+    def settle():
+        # Orca switches between browse and focus mode after the focus has moved, and says so; a key pressed
+        # before that may be taken in the mode it leaves (in Firefox a Space on Coder went unheard so).
+        for line in speech.settle():
+            print(f"    (settling) {line}")
+
     try:
         speech.wait_for("Screen reader on.", ORCA_START_SECONDS, orca_ended)
         command, environment = browser_command(engine, program, profile, url)
@@ -120,10 +126,12 @@ def main():
                 print(f"    {silence}")
         else:
             raise AssertionError(f"Orca never said Qt's button in {MOST_TABS} presses of Tab")
+        settle()
         key("space")
         step("the focus in the word field once the mirror is on", says("Word"))
         rounds = [("Hello", HELLO, True), ("abc1", ERREUR, False), ("Hello", HELLO, False)]
         for word, message, read_fields in rounds:
+            settle()
             # Over what the field holds. Orca may still be in browse mode as the focus comes into the
             # field, and then takes the first key as its own (H: the next heading) before it turns to
             # focus mode: Ctrl+A first loses nothing.
@@ -131,21 +139,27 @@ def main():
             subprocess.run(["xdotool", "type", "--delay", "150", word], check=True)
             key("Tab")
             step(f"{word}: Tab to Coder", says("Coder"), FOCUS_SECONDS * 3)
+            settle()
             key("space")
             step(f"{word}: the results", lambda fresh, message=message: message in fresh
                  or any(heard.rstrip(".") == message for heard in fresh))
             if read_fields:
                 for name, value in FIELDS:
+                    settle()
                     key("Tab")
                     step(f"Tab to {name}", says(name, value), FOCUS_SECONDS * 3)
+                settle()
                 key("Tab")
                 step("Tab back to the word", back_to_word, FOCUS_SECONDS * 3)
             else:
+                settle()
                 key("shift+Tab")
                 step(f"{word}: Shift+Tab back to the word", back_to_word, FOCUS_SECONDS * 3)
         # The same message twice in a row: a second press of Coder, with the focus moved back to it.
+        settle()
         key("Tab")
         step("Tab to Coder again", says("Coder"), FOCUS_SECONDS * 3)
+        settle()
         key("space")
         step("Coder again: the same results", lambda fresh: any(heard.rstrip(".") == HELLO for heard in fresh))
     except AssertionError as failure:
