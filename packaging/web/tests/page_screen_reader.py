@@ -24,6 +24,7 @@ import sys
 import tempfile
 import threading
 
+sys.dont_write_bytecode = True  # nothing written into the checkout
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "window", "tests"))
 from orca_speech import ORCA_START_SECONDS, SPEECH_SECONDS, key, start_orca, stop_orca  # noqa: E402
 
