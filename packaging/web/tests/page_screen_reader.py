@@ -127,7 +127,8 @@ def main():
                 print(f"    {silence}")
         else:
             raise AssertionError(f"Orca never said Qt's button in {MOST_TABS} presses of Tab")
-        settle()
+        # At once: in Chromium a Space on this button once Orca had turned to browse mode did not press it
+        # (no event came from the page for a minute, and the first word typed was lost).
         key("space")
         step("the focus in the word field once the mirror is on", says("Word"))
         rounds = [("Hello", HELLO, True), ("abc1", ERREUR, False), ("Hello", HELLO, False)]
