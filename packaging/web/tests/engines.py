@@ -232,7 +232,10 @@ class Firefox(Driver):
         return json.loads(result["result"]["value"])
 
     def key_actions(self, actions):
-        self.call("input.performActions", {"context": self.context, "actions": [self.w3c_key_source(actions)]})
+        # Firefox answers once the page has handled every key, as WebKitWebDriver does: a long word typed on a
+        # loaded machine takes longer than one call's usual limit.
+        self.call("input.performActions", {"context": self.context, "actions": [self.w3c_key_source(actions)]},
+                  30 + len(actions) / 20)
 
     def click(self, x, y):
         self.call("input.performActions", {"context": self.context, "actions": [self.w3c_click(x, y)]})
@@ -319,8 +322,17 @@ class WebKit(Driver):
         self._http("POST", f"{self._session}/url", {"url": url}, 60)
 
     def evaluate(self, expression, timeout=30):
-        return json.loads(self._http("POST", f"{self._session}/execute/sync",
-                                     {"script": f"return {as_json(expression)};", "args": []}, timeout))
+        body = {"script": f"return {as_json(expression)};", "args": []}
+        try:
+            return json.loads(self._http("POST", f"{self._session}/execute/sync", body, timeout))
+        except RuntimeError as error:
+            # WebKitWebDriver gives this, now and then on a loaded machine, for a script that ran while the
+            # page's context was being set up; asked again, a live page answers, a lost one fails again.
+            if "Could not parse script result" not in str(error):
+                raise
+            print(f"        webkit: {error}; asked once more")
+            time.sleep(0.5)
+            return json.loads(self._http("POST", f"{self._session}/execute/sync", body, timeout))
 
     def key_actions(self, actions):
         # WebKitWebDriver answers once the page has handled every key: some 12 ms a key here.

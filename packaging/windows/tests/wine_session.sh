@@ -119,17 +119,21 @@ paste_word() {
 }
 
 # Puts a marker on the X clipboard, sends ctrl+c to the focused window and prints the clipboard, empty when
-# the marker is still there after five seconds (copying an empty selection leaves the clipboard alone); Wine
-# can take seconds to hand the copy to X on a loaded machine, and a copy that comes late must not read as an
-# empty field.
+# the marker is still there after five seconds (copying an empty selection leaves the clipboard alone). Wine
+# learns only later that the marker took the X clipboard from it: a copy made before it has learned stays in
+# Wine's own clipboard, so ctrl+c is sent again each second, and on a loaded machine Wine can take seconds to
+# hand the copy to X. Either way a late copy must not read as an empty field.
 copy_focused() {
-    local marker="(nothing copied)" copied deadline=$((SECONDS + 5))
+    local marker="(nothing copied)" copied deadline=$((SECONDS + 5)) sent_at
     printf '%s' "$marker" | xclip -i -selection clipboard >/dev/null 2>&1
-    xdotool key ctrl+c
     while ((SECONDS <= deadline)); do
-        sleep 0.15
-        copied=$(xclip -o -selection clipboard 2>/dev/null || true)
-        [[ "$copied" == "$marker" ]] || break
+        xdotool key ctrl+c
+        sent_at=$SECONDS
+        while ((SECONDS <= sent_at + 1 && SECONDS <= deadline)); do
+            sleep 0.15
+            copied=$(xclip -o -selection clipboard 2>/dev/null || true)
+            [[ "$copied" == "$marker" ]] || break 2
+        done
     done
     [[ "$copied" == "$marker" ]] || printf '%s' "$copied"
 }
