@@ -69,6 +69,12 @@ def says(*words):
     return lambda fresh: bool(pattern.search(" ".join(fresh)))
 
 
+def after_tab(fresh):
+    """What Orca said after its echo of the last Tab pressed ("tab"), none if it has not echoed it."""
+    echoes = [index for index, heard in enumerate(fresh) if heard == "tab"]
+    return fresh[echoes[-1] + 1:] if echoes else []
+
+
 def back_to_word(fresh):
     """Whether Orca said the focus coming back to the word field: by its name, or, as Chromium's Orca does
     for a field it has just left, as "entry" with its text alone."""
@@ -117,14 +123,25 @@ def main():
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         # The page is up once Orca has read its title; the window (and Qt's button) comes after the program.
         step("the page's title", says("Tavrin A=1"))
+        settle()
         for _ in range(MOST_TABS):
             key("Tab")
+            # Only what Orca says after its echo of this Tab tells where the focus went: Firefox's Orca may
+            # read the button from the page's text, where the focus is not. A Tab pressed before Orca has
+            # said the last one's stop would go past the button unseen.
             try:
-                speech.wait_until(says("Enable Screen Reader"), "Qt's button", FOCUS_SECONDS)
-                print("Tab to Qt's button: ok")
-                break
+                fresh = speech.wait_until(after_tab, "where Tab went", FOCUS_SECONDS * 3)
             except AssertionError as silence:
                 print(f"    {silence}")
+                continue
+            fresh = after_tab(fresh)
+            if not says("Enable Screen Reader")(fresh):
+                # The rest of what Orca says of this stop, before the next Tab.
+                fresh += speech.settle(quiet=0.5, seconds=FOCUS_SECONDS)
+            print(f"    {fresh}")
+            if says("Enable Screen Reader")(fresh):
+                print("Tab to Qt's button: ok")
+                break
         else:
             raise AssertionError(f"Orca never said Qt's button in {MOST_TABS} presses of Tab")
         # At once: in Chromium a Space on this button once Orca had turned to browse mode did not press it
