@@ -47,7 +47,9 @@ endif()
 if(WEBKIT_WEBDRIVER)
     add_test(NAME web_page_in_webkit
         COMMAND "${Python3_EXECUTABLE}" "${tests}/page_in_engine.py" webkit "${WEBKIT_WEBDRIVER}" "${site}")
-    set_tests_properties(web_page_in_webkit PROPERTIES TIMEOUT 300)
+    # WebKitGTK handles each key of the two long words in time that grows with the field's text: some two
+    # minutes alone, twice that with the whole CI beside it (262 s was seen); the limit leaves it room.
+    set_tests_properties(web_page_in_webkit PROPERTIES TIMEOUT 600)
 endif()
 # The letters of every catalogue are in the faces the program holds for its first paint.
 add_test(NAME web_first_paint_fonts_cover_catalogues
@@ -56,3 +58,22 @@ add_test(NAME web_first_paint_fonts_cover_catalogues
 set_tests_properties(web_first_paint_fonts_cover_catalogues PROPERTIES TIMEOUT 60)
 add_test(NAME web_zip_contents COMMAND "${tests}/check_zip.sh" "${zip}")
 set_tests_properties(web_zip_contents PROPERTIES TIMEOUT 60)
+# A real screen reader: Orca, in an accessibility session of the test's own, on the page in Chromium and in
+# Firefox ESR, used from the keyboard alone. Its waits end as soon as Orca speaks; a silence fails each step
+# after a minute at most, within this limit.
+find_program(ORCA orca)
+if(NOT ORCA)
+    message(STATUS "ORCA not found: the page's screen reader tests are left out")
+endif()
+foreach(engine IN ITEMS chromium firefox)
+    set(program "${CHROMIUM}")
+    if(engine STREQUAL "firefox")
+        set(program "${FIREFOX}")
+    endif()
+    if(program AND ORCA)
+        add_test(NAME web_screen_reader_${engine}
+            COMMAND "${PROJECT_SOURCE_DIR}/test_support/sessions/accessibility_session.sh"
+                "${Python3_EXECUTABLE}" "${tests}/page_screen_reader.py" ${engine} "${program}" "${site}")
+        set_tests_properties(web_screen_reader_${engine} PROPERTIES TIMEOUT 600)
+    endif()
+endforeach()

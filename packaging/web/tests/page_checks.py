@@ -8,8 +8,9 @@ check_window() runs the page as a user meets it: SITE served from 127.0.0.1 in a
 the window, typing, clicks and keys as the engine's own input events, and the results read back from the DOM
 mirror of Qt's accessibility tree (which a screen reader also reads). It checks that the window shows with its
 title, in a sans-serif face, and its size; Hello, abc1, 1261 x Z and 2341 x A (the overflow report over the
-window, drawn, modal, dismissed with Enter or Space, the program going on), each result written into the
-window's polite live region, and nothing while the report is up; the tab order; Enter inert; that "Coder" and
+window, drawn, modal, dismissed with Enter or Space, the program going on), each result spoken once (handed
+to the browser's ariaNotify where it has one, otherwise written into the window's polite live region), and
+nothing while the report is up; the tab order; Enter inert; that "Coder" and
 "Erreur" fit their controls; and that the page asked for nothing outside its folder, set no cookie and stored
 nothing but, in the service worker's cache, its own files.
 """
@@ -111,6 +112,19 @@ TWO_FRAMES = "new Promise(done => requestAnimationFrame(() => requestAnimationFr
 # The live regions of the page, and what each holds: where Qt writes what a screen reader is to speak.
 LIVE = f"""[...({SHADOW}?.querySelectorAll('[aria-live]') ?? []), ...document.querySelectorAll('[aria-live]')]
     .map(region => [region.getAttribute('aria-live'), region.textContent])"""
+# Where the browser has ariaNotify, the page hands it what a screen reader is to speak, which no element then
+# holds: each call is recorded, its priority and message, in the order made. The wrapper looks the browser's
+# own up at each call, as the page does.
+RECORD_NOTIFY = """(() => {
+    const own = Document.prototype.ariaNotify;
+    if (typeof own !== 'function' || window.tavrinNotified) return;
+    window.tavrinNotified = [];
+    Document.prototype.ariaNotify = function (message, options) {
+        window.tavrinNotified.push([options?.priority ?? 'normal', String(message)]);
+        return own.call(this, message, options);
+    };
+})()"""
+NOTIFIED = "window.tavrinNotified ?? null"
 # What a screen reader is told after Coder, as the desktop says it.
 SPOKEN = {"Hello": "Letter sum 52, Encoded word URYYB, Encoded letter sum 91", "abc1": "Letter sum Erreur",
           "1261 x Z": "The results were emptied", "2341 x A": "Letter sum 2341, Encoded word 2341 characters"}
@@ -222,7 +236,9 @@ def highlighted(picture):
 
 
 def turn_mirror_on(driver):
-    # Qt mirrors the widgets into the DOM once a screen reader asks for it, with its hidden button.
+    # Qt mirrors the widgets into the DOM once a screen reader asks for it, with its hidden button; what it
+    # then hands to ariaNotify is recorded from before the first announcement.
+    driver.evaluate(RECORD_NOTIFY)
     driver.evaluate(f"{SHADOW}.querySelector('button.hidden-visually-read-by-screen-reader').click()")
 
 
@@ -271,34 +287,52 @@ class Page:
 
 
 class LiveRegions:
-    """What the page writes for a screen reader to speak, read from the page itself: its live regions."""
+    """What the page writes for a screen reader to speak, read from the page itself: where the browser has
+    ariaNotify, what the page handed it (RECORD_NOTIFY), each message once per press; elsewhere its live
+    regions."""
 
-    name = "the page's live region"
+    name = "the page"
 
     def __init__(self, driver):
         self.driver = driver
+        self.seen = 0
 
     def regions(self):
         """Each live region's politeness and text."""
         return [tuple(region) for region in self.driver.evaluate(LIVE)]
 
+    def notified(self):
+        """What the page has handed to ariaNotify since the last message heard, or None without it."""
+        notified = self.driver.evaluate(NOTIFIED)
+        return None if notified is None else [tuple(call) for call in notified[self.seen:]]
+
     def __call__(self, text, timeout=10):
-        """Waits up to TIMEOUT seconds for a polite region to hold the text; whether one did, and the polite
-        regions' texts as they last were."""
+        """Waits up to TIMEOUT seconds for the text to be spoken politely; whether it was, and what was said
+        meanwhile (with ariaNotify, every message since the last one heard, which must hold the text once;
+        otherwise the polite regions' texts as they last were)."""
+        if self.notified() is not None:
+            fresh = until(self.notified, lambda fresh: ("normal", text) in fresh, timeout)
+            if ("normal", text) in fresh:
+                # A second call for the same press would come with the first, before the next frame.
+                self.driver.evaluate(TWO_FRAMES)
+                fresh = self.notified()
+                self.seen += len(fresh)
+            said = fresh.count(("normal", text)) == 1
+            return said, [f"ariaNotify {priority}: {message}" for priority, message in fresh]
         regions = until(self.regions, lambda regions: ("polite", text) in regions, timeout)
         return ("polite", text) in regions, [said for politeness, said in regions if politeness == "polite"]
 
 
 def check_window(driver, check, site, origin, ears=(), shown_at=WINDOW_SHOWN):
     """The checks every engine can make, on the page served at ORIGIN (served()); EARS are more listeners
-    like LiveRegions, each asked whatever the page's live region is. Returns whether the window showed."""
+    like LiveRegions, each asked whatever the page speaks. Returns whether the window showed."""
     ears = [LiveRegions(driver), *ears]
     page = Page(driver)
 
     def heard(case, when):
         for ear in ears:
             said, regions = ear(SPOKEN[case])
-            check(said, f"{when}, {ear.name} says \"{SPOKEN[case]}\" (polite regions: {regions})")
+            check(said, f"{when}, {ear.name} says \"{SPOKEN[case]}\" once (heard: {regions})")
 
     driver.open(f"{origin}/{FOLDER}/tavrin.html")
     shown = driver.wait_for(shown_at, timeout=60)

@@ -4,11 +4,12 @@
 """usage: page_in_chromium.py CHROMIUM SITE
 
 The page in headless Chromium: the checks every engine makes (page_checks.py), with those that only
-Chromium's DevTools protocol can make. A screen reader hears each result (the polite live regions of the
-browser's own accessibility tree, not only of the page), and nothing while the overflow report is up; closing
-the window ends the program; the page broke no rule of its Content-Security-Policy and logged no error; and
-under a French browser a screen reader hears the results in French. Under browsers of other languages, the
-first of them that the program has, as LANGUAGES has it, with the overflow report drawn in it.
+Chromium's DevTools protocol can make: closing the window ends the program; the page broke no rule of its
+Content-Security-Policy and logged no error; and under a French browser a screen reader hears the results in
+French, with ariaNotify hidden from the page, which then speaks through its live regions as in an engine
+without it: in the polite live regions of the browser's own accessibility tree, not only of the page. Under
+browsers of other languages, the first of them that the program has, as LANGUAGES has it, through ariaNotify,
+with the overflow report drawn in it.
 """
 
 import os
@@ -46,21 +47,30 @@ LANGUAGES = [
 
 
 class AccessibilityTree(LiveRegions):
-    """What a screen reader hears: the live regions of the browser's accessibility tree."""
+    """What a screen reader hears: the live regions of the browser's accessibility tree, where the page
+    speaks through them (with ariaNotify hidden, HIDE_NOTIFY)."""
 
     name = "the browser's accessibility tree"
 
     def regions(self):
         return self.driver.browser.live_regions()
 
+    def notified(self):
+        return None
 
-def start(chromium, language="en-US"):
+
+# Chromium has ariaNotify, which the page then speaks through; without it the page takes the way of the
+# engines that lack it, its live regions, which are then seen in a real accessibility tree.
+HIDE_NOTIFY = "delete Document.prototype.ariaNotify;"
+
+
+def start(chromium, language="en-US", scripts=()):
     """Chromium with its console, its error log and its accessibility tree read, and the page's window and
-    breaches of its policy watched from the page's start."""
+    breaches of its policy watched from the page's start, with SCRIPTS run before the page's own too."""
     driver = engines.start("chromium", chromium, language=language)
     for domain in ("Log", "Accessibility"):
         driver.browser.call(f"{domain}.enable")
-    for script in (WATCH_FOR_WINDOW, WATCH_FOR_VIOLATIONS):
+    for script in (WATCH_FOR_WINDOW, WATCH_FOR_VIOLATIONS, *scripts):
         driver.browser.call("Page.addScriptToEvaluateOnNewDocument", {"source": script})
     return driver
 
@@ -92,7 +102,7 @@ def main():
     with served(site) as origin:
         driver = start(chromium)
         try:
-            if check_window(driver, check, site, origin, [AccessibilityTree(driver)], "window.tavrinShownAt"):
+            if check_window(driver, check, site, origin, (), "window.tavrinShownAt"):
                 # Closing the window ends the program, as on a desktop, and the page says so.
                 close_box = driver.evaluate(CLOSE_BOX)
                 driver.click(close_box[0] + close_box[2] / 2, close_box[1] + close_box[3] / 2)
@@ -107,8 +117,9 @@ def main():
         finally:
             driver.close()
 
-        # Under a French browser the program speaks French.
-        driver = start(chromium, language="fr-FR")
+        # Under a French browser the program speaks French; here through its live regions, ariaNotify hidden,
+        # and in the browser's accessibility tree as well as in the page.
+        driver = start(chromium, language="fr-FR", scripts=[HIDE_NOTIFY])
         page = Page(driver)
         try:
             driver.open(f"{origin}/{FOLDER}/tavrin.html")
@@ -120,6 +131,8 @@ def main():
                 page.click(COMMAND1)
                 results = page.results(HELLO)
                 check(results == HELLO, f"under a French browser, Hello gives 52, URYYB, 91 (got {results})")
+                check(driver.evaluate("typeof document.ariaNotify") == "undefined",
+                      "with ariaNotify hidden from the page")
                 for ear in (LiveRegions(driver), AccessibilityTree(driver)):
                     said, regions = ear(FRENCH_HELLO)
                     check(said, f"under a French browser, {ear.name} says \"{FRENCH_HELLO}\" (languages "
@@ -142,10 +155,9 @@ def main():
                 turn_mirror_on(driver)
                 page.replace_word("Hello")
                 page.click(COMMAND1)
-                for ear in (LiveRegions(driver), AccessibilityTree(driver)):
-                    said, regions = ear(hello)
-                    check(said, f"{under}, {ear.name} says \"{hello}\" (languages "
-                                f"{driver.evaluate('navigator.languages')}, polite regions: {regions})")
+                said, heard = LiveRegions(driver)(hello)
+                check(said, f"{under}, the page says \"{hello}\" once (languages "
+                            f"{driver.evaluate('navigator.languages')}, heard: {heard})")
                 if report:
                     sentence, icon = report
                     page.replace_word("Z" * 1261)

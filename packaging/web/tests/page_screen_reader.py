@@ -1,0 +1,205 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Tavrin A=1 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""What a real screen reader (Orca) says of the page, used from the keyboard alone, in one browser.
+
+Run inside accessibility_session.sh: Orca and the browser (its own profile, on the session's display and
+accessibility bus) see nothing of the desktop's. The page is served from 127.0.0.1. As a blind user would:
+Tab until Orca says Qt's hidden "Enable Screen Reader" button, activate it (Orca must then say the word
+field, where the focus is), type Hello, Tab to "Coder" and press it, Tab through the three results (Orca
+must say each one's name and value), back to the word, then abc1, Hello, and "Coder" once more: Orca must
+say each of the four results, the same message twice in a row too. Prints what Orca said at each step.
+
+usage: page_screen_reader.py chromium|firefox|webkit BROWSER SITE (for webkit, BROWSER is WebKitGTK's MiniBrowser)
+"""
+
+import functools
+import http.server
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+
+sys.dont_write_bytecode = True  # nothing written into the checkout
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "window", "tests"))
+from orca_speech import ORCA_START_SECONDS, SPEECH_SECONDS, key, start_orca, stop_orca  # noqa: E402
+
+HELLO = "Letter sum 52, Encoded word URYYB, Encoded letter sum 91"
+ERREUR = "Letter sum Erreur"
+# The result fields Tab reaches from "Coder" after Hello, each with its name and text.
+FIELDS = [("Letter sum", "52"), ("Encoded word", "URYYB"), ("Encoded letter sum", "91")]
+# Tab stops before Qt's button: the browser's own controls (Firefox starts in its toolbar) and the page's.
+MOST_TABS = 16
+# Orca speaks a focus move within a second or two when it speaks it at all.
+FOCUS_SECONDS = 5
+
+
+class Quiet(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *arguments):
+        pass
+
+
+def browser_command(engine, program, profile, url):
+    """The browser on the session's display, with its accessibility on and a profile of its own."""
+    if engine == "chromium":
+        # As root (the Debian root's user) Chromium runs only without its sandbox.
+        return [program, "--no-sandbox", "--force-renderer-accessibility", f"--user-data-dir={profile}",
+                "--no-first-run", "--no-default-browser-check", "--disable-gpu", "--password-store=basic",
+                "--lang=en-US", "--window-size=1000,700", url], {}
+    if engine == "firefox":
+        with open(os.path.join(profile, "user.js"), "w") as prefs:
+            for name, value in [("browser.shell.checkDefaultBrowser", "false"),
+                                ("browser.aboutwelcome.enabled", "false"),
+                                ("browser.startup.homepage_override.mstone", '"ignore"'),
+                                ("datareporting.policy.dataSubmissionEnabled", "false"),
+                                ("toolkit.telemetry.reportingpolicy.firstRun", "false"),
+                                ("intl.accept_languages", '"en-US"')]:
+                prefs.write(f'user_pref("{name}", {value});\n')
+        return [program, "--no-remote", "--profile", profile, url], {"GNOME_ACCESSIBILITY": "1"}
+    return [program, url], {"WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS": "1"}
+
+
+def says(*words):
+    """Whether what Orca said since the last wait holds the words, in this order, as words."""
+    pattern = re.compile(r"\b" + r"\b.*\b".join(map(re.escape, words)) + r"\b", re.DOTALL)
+    return lambda fresh: bool(pattern.search(" ".join(fresh)))
+
+
+def after_tab(fresh):
+    """What Orca said after its echo of the last Tab pressed ("tab"), none if it has not echoed it."""
+    echoes = [index for index, heard in enumerate(fresh) if heard == "tab"]
+    return fresh[echoes[-1] + 1:] if echoes else []
+
+
+def back_to_word(fresh):
+    """Whether Orca said the focus coming back to the word field: by its name, or, as Chromium's Orca does
+    for a field it has just left, as "entry" with its text alone."""
+    return says("Word")(fresh) or says("entry")(fresh)
+
+
+def main():
+    # Line by line, so that a test cut short by its time limit still shows how far it came.
+    sys.stdout.reconfigure(line_buffering=True)
+    engine, program, site = sys.argv[1], sys.argv[2], os.path.realpath(sys.argv[3])
+    scratch = tempfile.mkdtemp(prefix="tavrin-screen-reader-")
+    served = os.path.join(scratch, "site")
+    shutil.copytree(site, served)
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Quiet, directory=served))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    url = f"http://127.0.0.1:{server.server_address[1]}/tavrin.html"
+    profile = os.path.join(scratch, "profile")
+    os.mkdir(profile)
+
+    speech, orca, orca_ended = start_orca()
+    browser = None
+    failures = []
+
+    def step(what, heard, seconds=SPEECH_SECONDS):
+        try:
+            spoken = speech.wait_until(heard, what, seconds)
+            print(f"{what}: ok")
+        except AssertionError as failure:
+            spoken = [str(failure)]
+            print(f"{what}: FAILED")
+            failures.append(what)
+        for line in spoken:
+            print(f"    {line}")
+        return not spoken or not spoken[0].startswith("Orca did not")
+
+    def settle():
+        # Orca switches between browse and focus mode after the focus has moved, and says so; a key pressed
+        # before that may be taken in the mode it leaves (in Firefox a Space on Coder went unheard so).
+        for line in speech.settle():
+            print(f"    (settling) {line}")
+
+    try:
+        speech.wait_for("Screen reader on.", ORCA_START_SECONDS, orca_ended)
+        command, environment = browser_command(engine, program, profile, url)
+        browser = subprocess.Popen(command, env={**os.environ, **environment},
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # The page is up once Orca has read its title; the window (and Qt's button) comes after the program.
+        step("the page's title", says("Tavrin A=1"))
+        settle()
+        for _ in range(MOST_TABS):
+            key("Tab")
+            # Only what Orca says after its echo of this Tab tells where the focus went: Firefox's Orca may
+            # read the button from the page's text, where the focus is not. A Tab pressed before Orca has
+            # said the last one's stop would go past the button unseen.
+            try:
+                fresh = speech.wait_until(after_tab, "where Tab went", FOCUS_SECONDS * 3)
+            except AssertionError as silence:
+                print(f"    {silence}")
+                continue
+            fresh = after_tab(fresh)
+            if not says("Enable Screen Reader")(fresh):
+                # The rest of what Orca says of this stop, before the next Tab.
+                fresh += speech.settle(quiet=0.5, seconds=FOCUS_SECONDS)
+            print(f"    {fresh}")
+            if says("Enable Screen Reader")(fresh):
+                print("Tab to Qt's button: ok")
+                break
+        else:
+            raise AssertionError(f"Orca never said Qt's button in {MOST_TABS} presses of Tab")
+        # At once: in Chromium a Space on this button once Orca had turned to browse mode did not press it
+        # (no event came from the page for a minute, and the first word typed was lost).
+        key("space")
+        step("the focus in the word field once the mirror is on", says("Word"))
+        rounds = [("Hello", HELLO, True), ("abc1", ERREUR, False), ("Hello", HELLO, False)]
+        for word, message, read_fields in rounds:
+            settle()
+            # Over what the field holds. Orca may still be in browse mode as the focus comes into the
+            # field, and then takes the first key as its own (H: the next heading) before it turns to
+            # focus mode: Ctrl+A first loses nothing.
+            key("ctrl+a")
+            subprocess.run(["xdotool", "type", "--delay", "150", word], check=True)
+            key("Tab")
+            step(f"{word}: Tab to Coder", says("Coder"), FOCUS_SECONDS * 3)
+            settle()
+            key("space")
+            step(f"{word}: the results", lambda fresh, message=message: message in fresh
+                 or any(heard.rstrip(".") == message for heard in fresh))
+            if read_fields:
+                for name, value in FIELDS:
+                    settle()
+                    key("Tab")
+                    step(f"Tab to {name}", says(name, value), FOCUS_SECONDS * 3)
+                settle()
+                key("Tab")
+                step("Tab back to the word", back_to_word, FOCUS_SECONDS * 3)
+            else:
+                settle()
+                key("shift+Tab")
+                step(f"{word}: Shift+Tab back to the word", back_to_word, FOCUS_SECONDS * 3)
+        # The same message twice in a row: a second press of Coder, with the focus moved back to it.
+        settle()
+        key("Tab")
+        step("Tab to Coder again", says("Coder"), FOCUS_SECONDS * 3)
+        settle()
+        key("space")
+        step("Coder again: the same results", lambda fresh: any(heard.rstrip(".") == HELLO for heard in fresh))
+    except AssertionError as failure:
+        print(f"FAILED: {failure}")
+        failures.append(str(failure))
+    finally:
+        if browser is not None:
+            browser.terminate()
+            try:
+                browser.wait(10)
+            except subprocess.TimeoutExpired:
+                browser.kill()
+        stop_orca(orca)
+        server.shutdown()
+        shutil.rmtree(scratch, ignore_errors=True)
+    if failures:
+        print(f"{engine}: {len(failures)} failed: {failures}")
+        return 1
+    print(f"{engine}: Orca said every result and field")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
