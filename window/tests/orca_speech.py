@@ -102,6 +102,11 @@ class Speech:
                     return fresh
                 self._arrived.wait(min(changed + quiet, deadline) - now)
 
+    def last_of(self, *texts):
+        """The one of TEXTS that Orca said last, of all it has said; None if it said none of them."""
+        with self._arrived:
+            return next((heard for heard in reversed(self._spoken) if heard in texts), None)
+
     def wait_for(self, text, seconds=SPEECH_SECONDS, ended=None):
         """Waits until Orca has said the text, as one utterance, and gives everything it said since the last
         wait."""

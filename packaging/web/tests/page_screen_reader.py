@@ -43,13 +43,15 @@ class Quiet(http.server.SimpleHTTPRequestHandler):
         pass
 
 
-def browser_command(engine, program, profile, url):
-    """The browser on the session's display, with its accessibility on and a profile of its own."""
+def browser_command(engine, program, profile, url, language):
+    """The browser on the session's display, with its accessibility on and a profile of its own, asking for
+    pages in LANGUAGE."""
     if engine == "chromium":
         # As root (the Debian root's user) Chromium runs only without its sandbox.
         return [program, "--no-sandbox", "--force-renderer-accessibility", f"--user-data-dir={profile}",
                 "--no-first-run", "--no-default-browser-check", "--disable-gpu", "--password-store=basic",
-                "--lang=en-US", "--window-size=1000,700", url], {}
+                # On Linux the page's languages are the browser's accept-lang, not its --lang.
+                f"--lang={language}", f"--accept-lang={language}", "--window-size=1000,700", url], {}
     if engine == "firefox":
         with open(os.path.join(profile, "user.js"), "w") as prefs:
             for name, value in [("browser.shell.checkDefaultBrowser", "false"),
@@ -57,7 +59,7 @@ def browser_command(engine, program, profile, url):
                                 ("browser.startup.homepage_override.mstone", '"ignore"'),
                                 ("datareporting.policy.dataSubmissionEnabled", "false"),
                                 ("toolkit.telemetry.reportingpolicy.firstRun", "false"),
-                                ("intl.accept_languages", '"en-US"')]:
+                                ("intl.accept_languages", f'"{language}"')]:
                 prefs.write(f'user_pref("{name}", {value});\n')
         return [program, "--no-remote", "--profile", profile, url], {"GNOME_ACCESSIBILITY": "1"}
     return [program, url], {"WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS": "1"}
@@ -75,10 +77,10 @@ def after_tab(fresh):
     return fresh[echoes[-1] + 1:] if echoes else []
 
 
-def back_to_word(fresh):
+def back_to_word(word):
     """Whether Orca said the focus coming back to the word field: by its name, or, as Chromium's Orca does
-    for a field it has just left, as "entry" with its text alone."""
-    return says("Word")(fresh) or says("entry")(fresh)
+    for a field it has just left, as "entry" with its text, or its text alone, selected."""
+    return lambda fresh: says("Word")(fresh) or says("entry")(fresh) or says(word, "selected")(fresh)
 
 
 def main():
@@ -91,8 +93,6 @@ def main():
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Quiet, directory=served))
     threading.Thread(target=server.serve_forever, daemon=True).start()
     url = f"http://127.0.0.1:{server.server_address[1]}/tavrin.html"
-    profile = os.path.join(scratch, "profile")
-    os.mkdir(profile)
 
     speech, orca, orca_ended = start_orca()
     browser = None
@@ -110,19 +110,54 @@ def main():
             print(f"    {line}")
         return not spoken or not spoken[0].startswith("Orca did not")
 
+    def type_and_code(word, message):
+        """Types WORD over what the word field holds, Tabs to Coder and presses it: Orca must say MESSAGE."""
+        settle()
+        # Orca turns to browse mode as the focus leaves the field for Coder, and, under load, has been seen not
+        # to turn back as Shift+Tab brought the focus into the field again (it said only the text, selected);
+        # in browse mode it takes letters as its commands. Then, once it has settled, as a user would: its
+        # own key for focus mode.
+        if speech.last_of("Browse mode", "Focus mode") == "Browse mode":
+            key("Insert+a")
+            step(f"{word}: focus mode turned on", lambda fresh: "Focus mode" in fresh, FOCUS_SECONDS)
+            settle()
+        # Over what the field holds. Orca may still be in browse mode as the focus comes into the field,
+        # and then takes the first key as its own (H: the next heading) before it turns to focus mode:
+        # Ctrl+A first loses nothing.
+        key("ctrl+a")
+        subprocess.run(["xdotool", "type", "--delay", "150", word], check=True)
+        key("Tab")
+        step(f"{word}: Tab to Coder", says("Coder"), FOCUS_SECONDS * 3)
+        settle()
+        key("space")
+        step(f"{word}: the results", lambda fresh: message in fresh
+             or any(heard.rstrip(".") == message for heard in fresh))
+
     def settle():
         # Orca switches between browse and focus mode after the focus has moved, and says so; a key pressed
         # before that may be taken in the mode it leaves (in Firefox a Space on Coder went unheard so).
         for line in speech.settle():
             print(f"    (settling) {line}")
 
-    try:
-        speech.wait_for("Screen reader on.", ORCA_START_SECONDS, orca_ended)
-        command, environment = browser_command(engine, program, profile, url)
+    def end_browser():
+        if browser is not None:
+            browser.terminate()
+            try:
+                browser.wait(10)
+            except subprocess.TimeoutExpired:
+                browser.kill()
+
+    def open_page(language, field):
+        """A browser of its own asking for LANGUAGE, on the page, in place of the last one; Tab to Qt's
+        button and press it: Orca must then say the word field, by its name FIELD."""
+        nonlocal browser
+        end_browser()
+        profile = tempfile.mkdtemp(prefix=f"profile-{language}-", dir=scratch)
+        command, environment = browser_command(engine, program, profile, url, language)
         browser = subprocess.Popen(command, env={**os.environ, **environment},
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         # The page is up once Orca has read its title; the window (and Qt's button) comes after the program.
-        step("the page's title", says("Tavrin A=1"))
+        step(f"{language}: the page's title", says("Tavrin A=1"))
         settle()
         for _ in range(MOST_TABS):
             key("Tab")
@@ -140,28 +175,21 @@ def main():
                 fresh += speech.settle(quiet=0.5, seconds=FOCUS_SECONDS)
             print(f"    {fresh}")
             if says("Enable Screen Reader")(fresh):
-                print("Tab to Qt's button: ok")
+                print(f"{language}: Tab to Qt's button: ok")
                 break
         else:
             raise AssertionError(f"Orca never said Qt's button in {MOST_TABS} presses of Tab")
         # At once: in Chromium a Space on this button once Orca had turned to browse mode did not press it
         # (no event came from the page for a minute, and the first word typed was lost).
         key("space")
-        step("the focus in the word field once the mirror is on", says("Word"))
+        step(f"{language}: the focus in the word field once the mirror is on", says(field))
+
+    try:
+        speech.wait_for("Screen reader on.", ORCA_START_SECONDS, orca_ended)
+        open_page("en-US", "Word")
         rounds = [("Hello", HELLO, True), ("abc1", ERREUR, False), ("Hello", HELLO, False)]
         for word, message, read_fields in rounds:
-            settle()
-            # Over what the field holds. Orca may still be in browse mode as the focus comes into the
-            # field, and then takes the first key as its own (H: the next heading) before it turns to
-            # focus mode: Ctrl+A first loses nothing.
-            key("ctrl+a")
-            subprocess.run(["xdotool", "type", "--delay", "150", word], check=True)
-            key("Tab")
-            step(f"{word}: Tab to Coder", says("Coder"), FOCUS_SECONDS * 3)
-            settle()
-            key("space")
-            step(f"{word}: the results", lambda fresh, message=message: message in fresh
-                 or any(heard.rstrip(".") == message for heard in fresh))
+            type_and_code(word, message)
             if read_fields:
                 for name, value in FIELDS:
                     settle()
@@ -169,11 +197,11 @@ def main():
                     step(f"Tab to {name}", says(name, value), FOCUS_SECONDS * 3)
                 settle()
                 key("Tab")
-                step("Tab back to the word", back_to_word, FOCUS_SECONDS * 3)
+                step("Tab back to the word", back_to_word(word), FOCUS_SECONDS * 3)
             else:
                 settle()
                 key("shift+Tab")
-                step(f"{word}: Shift+Tab back to the word", back_to_word, FOCUS_SECONDS * 3)
+                step(f"{word}: Shift+Tab back to the word", back_to_word(word), FOCUS_SECONDS * 3)
         # The same message twice in a row: a second press of Coder, with the focus moved back to it.
         settle()
         key("Tab")
@@ -185,12 +213,7 @@ def main():
         print(f"FAILED: {failure}")
         failures.append(str(failure))
     finally:
-        if browser is not None:
-            browser.terminate()
-            try:
-                browser.wait(10)
-            except subprocess.TimeoutExpired:
-                browser.kill()
+        end_browser()
         stop_orca(orca)
         server.shutdown()
         shutil.rmtree(scratch, ignore_errors=True)
