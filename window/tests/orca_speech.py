@@ -180,5 +180,16 @@ def stop_orca(orca):
     orca.wait()
 
 
+def end_process(process):
+    """Ends a program the test started (the one Orca reads, or its browser), killing it if it does not
+    end within 10 s; None is no program."""
+    if process is not None:
+        process.terminate()
+        try:
+            process.wait(10)
+        except subprocess.TimeoutExpired:
+            process.kill()
+
+
 def key(*names):
     subprocess.run(["xdotool", "key", "--delay", "100", *names], check=True)

@@ -20,7 +20,7 @@ import sys
 
 import pyatspi
 from accessibility_client import find_application, wait_for
-from orca_speech import ORCA_START_SECONDS, SPEECH_SECONDS, key, start_orca, stop_orca
+from orca_speech import ORCA_START_SECONDS, SPEECH_SECONDS, end_process, key, start_orca, stop_orca
 
 PROGRAM = sys.argv[1]
 # The program's language (its LANG; None for the session's, English), the input field's name in it, the word
@@ -53,15 +53,6 @@ def spoken_button(name, role):
     """A button as Orca says it when it takes the focus: its name, then its role as the installed AT-SPI
     names it ("push button" in Debian 12's, "button" in later ones)."""
     return f"{name} {role}."
-
-
-def end(program):
-    if program is not None:
-        program.terminate()
-        try:
-            program.wait(10)
-        except subprocess.TimeoutExpired:
-            program.kill()
 
 
 def close(program):
@@ -142,7 +133,7 @@ def main():
             key("shift+Tab")
         return 1 if failures else 0
     finally:
-        end(program)
+        end_process(program)
         stop_orca(orca)
 
 if __name__ == "__main__":

@@ -26,7 +26,7 @@ import threading
 
 sys.dont_write_bytecode = True  # nothing written into the checkout
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "window", "tests"))
-from orca_speech import ORCA_START_SECONDS, SPEECH_SECONDS, key, start_orca, stop_orca  # noqa: E402
+from orca_speech import ORCA_START_SECONDS, SPEECH_SECONDS, end_process, key, start_orca, stop_orca  # noqa: E402
 
 HELLO = "Letter sum 52, Encoded word URYYB, Encoded letter sum 91"
 ERREUR = "Letter sum Erreur"
@@ -139,19 +139,11 @@ def main():
         for line in speech.settle():
             print(f"    (settling) {line}")
 
-    def end_browser():
-        if browser is not None:
-            browser.terminate()
-            try:
-                browser.wait(10)
-            except subprocess.TimeoutExpired:
-                browser.kill()
-
     def open_page(language, field):
         """A browser of its own asking for LANGUAGE, on the page, in place of the last one; Tab to Qt's
         button and press it: Orca must then say the word field, by its name FIELD."""
         nonlocal browser
-        end_browser()
+        end_process(browser)
         profile = tempfile.mkdtemp(prefix=f"profile-{language}-", dir=scratch)
         command, environment = browser_command(engine, program, profile, url, language)
         browser = subprocess.Popen(command, env={**os.environ, **environment},
@@ -213,7 +205,7 @@ def main():
         print(f"FAILED: {failure}")
         failures.append(str(failure))
     finally:
-        end_browser()
+        end_process(browser)
         stop_orca(orca)
         server.shutdown()
         shutil.rmtree(scratch, ignore_errors=True)
