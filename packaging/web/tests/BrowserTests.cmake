@@ -74,9 +74,7 @@ foreach(engine IN ITEMS chromium firefox)
         add_test(NAME web_screen_reader_${engine}
             COMMAND "${PROJECT_SOURCE_DIR}/test_support/sessions/accessibility_session.sh"
                 "${Python3_EXECUTABLE}" "${tests}/page_screen_reader.py" ${engine} "${program}" "${site}")
-        # Orca under a loaded machine now and then misses a focus move of the browser's (a Space on Qt's
-        # button taken in browse mode, the focus left in Qt's own input), and the run cannot go on from there;
-        # a page that does not speak fails every run.
-        set_tests_properties(web_screen_reader_${engine} PROPERTIES TIMEOUT 600 REPEAT UNTIL_PASS:3)
+        # Up to three runs of the test's own, each within a few minutes.
+        set_tests_properties(web_screen_reader_${engine} PROPERTIES TIMEOUT 900)
     endif()
 endforeach()

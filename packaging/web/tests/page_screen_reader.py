@@ -83,7 +83,7 @@ def back_to_word(word):
     return lambda fresh: says("Word")(fresh) or says("entry")(fresh) or says(word, "selected")(fresh)
 
 
-def main():
+def one_run():
     # Line by line, so that a test cut short by its time limit still shows how far it came.
     sys.stdout.reconfigure(line_buffering=True)
     engine, program, site = sys.argv[1], sys.argv[2], os.path.realpath(sys.argv[3])
@@ -214,6 +214,20 @@ def main():
         return 1
     print(f"{engine}: Orca said every result and field")
     return 0
+
+
+# Orca under a loaded machine now and then misses a focus move of the browser's (a Space on Qt's button taken
+# in browse mode, the focus left in Qt's own input) that a run cannot go on from; a page that does not speak
+# fails every run.
+RUNS = 3
+
+
+def main():
+    for run in range(1, RUNS + 1):
+        if one_run() == 0:
+            return 0
+        print(f"run {run} of {RUNS} failed")
+    return 1
 
 
 if __name__ == "__main__":
