@@ -58,6 +58,7 @@ add_test(NAME web_first_paint_fonts_cover_catalogues
 set_tests_properties(web_first_paint_fonts_cover_catalogues PROPERTIES TIMEOUT 60)
 add_test(NAME web_zip_contents COMMAND "${tests}/check_zip.sh" "${zip}")
 set_tests_properties(web_zip_contents PROPERTIES TIMEOUT 60)
+tavrin_add_zip_times_test(web_zip_times "${zip}")
 # A real screen reader: Orca, in an accessibility session of the test's own, on the page in Chromium and in
 # Firefox ESR, used from the keyboard alone. Its waits end as soon as Orca speaks; a silence fails each step
 # after a minute at most, within this limit.
