@@ -130,6 +130,13 @@ SPOKEN = {"Hello": "Letter sum 52, Encoded word URYYB, Encoded letter sum 91", "
           "1261 x Z": "The results were emptied", "2341 x A": "Letter sum 2341, Encoded word 2341 characters"}
 HELLO = ["52", "URYYB", "91"]
 
+# The id of the element that has the browser's focus, inside the shadow trees (its tag where it has none).
+FOCUSED = """(() => {
+    let element = document.activeElement;
+    while (element?.shadowRoot?.activeElement) element = element.shadowRoot.activeElement;
+    return element ? element.id || element.tagName : null;
+})()"""
+
 # Every cache of the page's origin, with the URLs it holds.
 KEPT = """(async () => Object.fromEntries(await Promise.all((await caches.keys()).map(async name =>
     [name, (await (await caches.open(name)).keys()).map(request => request.url)]))))()"""
@@ -405,6 +412,13 @@ def check_window(driver, check, site, origin, ears=(), shown_at=WINDOW_SHOWN):
     check(fits, f"\"Coder\" fits its button ({where})")
 
     page.replace_word("abc1")
+    # A screen reader is where the browser's focus is: with the mirror on, that is the element of the window's
+    # focused control, also once a line edit has asked for the input panel (Ctrl+A does), not Qt's own
+    # unnamed input.
+    focused = driver.evaluate(FOCUSED)
+    check(focused == "QApplication.Form1.Text1",
+          f"with the mirror on, the browser's focus is on the word field's element after a click, Ctrl+A and "
+          f"typing (got {focused})")
     page.click(COMMAND1)
     results = page.results(["Erreur", "", ""])
     check(results == ["Erreur", "", ""], f"a click on Coder with abc1 gives Erreur (got {results})")

@@ -9,7 +9,8 @@ accessibility bus) see nothing of the desktop's. The page is served from 127.0.0
 Tab until Orca says Qt's hidden "Enable Screen Reader" button, activate it (Orca must then say the word
 field, where the focus is), type Hello, Tab to "Coder" and press it, Tab through the three results (Orca
 must say each one's name and value), back to the word, then abc1, Hello, and "Coder" once more: Orca must
-say each of the four results, the same message twice in a row too. Prints what Orca said at each step.
+say each of the four results, the same message twice in a row too. Then, in a browser of another language
+each (LANGUAGES), one round more, in the program's words in that language. Prints what Orca said at each step.
 
 usage: page_screen_reader.py chromium|firefox|webkit BROWSER SITE (for webkit, BROWSER is WebKitGTK's MiniBrowser)
 """
@@ -32,6 +33,12 @@ HELLO = "Letter sum 52, Encoded word URYYB, Encoded letter sum 91"
 ERREUR = "Letter sum Erreur"
 # The result fields Tab reaches from "Coder" after Hello, each with its name and text.
 FIELDS = [("Letter sum", "52"), ("Encoded word", "URYYB"), ("Encoded letter sum", "91")]
+# The browser's language, the word field's name in it, the word typed, and the results the program speaks,
+# in its own words for that language; Orca itself goes on in English.
+LANGUAGES = [
+    ("de-DE", "Wort", "abc1", "Buchstabensumme Erreur"),
+    ("pl-PL", "Słowo", "Hello", "Suma liter 52, Zakodowane słowo URYYB, Suma zakodowanych liter 91"),
+]
 # Tab stops before Qt's button: the browser's own controls (Firefox starts in its toolbar) and the page's.
 MOST_TABS = 16
 # Orca speaks a focus move within a second or two when it speaks it at all.
@@ -201,6 +208,9 @@ def one_run():
         settle()
         key("space")
         step("Coder again: the same results", lambda fresh: any(heard.rstrip(".") == HELLO for heard in fresh))
+        for language, field, word, message in LANGUAGES:
+            open_page(language, field)
+            type_and_code(word, message)
     except AssertionError as failure:
         print(f"FAILED: {failure}")
         failures.append(str(failure))
