@@ -75,7 +75,7 @@ foreach(engine IN ITEMS chromium firefox)
         add_test(NAME web_screen_reader_${engine}
             COMMAND "${PROJECT_SOURCE_DIR}/test_support/sessions/accessibility_session.sh"
                 "${Python3_EXECUTABLE}" "${tests}/page_screen_reader.py" ${engine} "${program}" "${site}")
-        # Up to three runs of the test's own, each within a few minutes.
-        set_tests_properties(web_screen_reader_${engine} PROPERTIES TIMEOUT 900)
+        # Three browsers' rounds (English, German, Polish), each tried up to three times by the test itself.
+        set_tests_properties(web_screen_reader_${engine} PROPERTIES TIMEOUT 1200)
     endif()
 endforeach()

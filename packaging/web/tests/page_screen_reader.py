@@ -33,12 +33,12 @@ HELLO = "Letter sum 52, Encoded word URYYB, Encoded letter sum 91"
 ERREUR = "Letter sum Erreur"
 # The result fields Tab reaches from "Coder" after Hello, each with its name and text.
 FIELDS = [("Letter sum", "52"), ("Encoded word", "URYYB"), ("Encoded letter sum", "91")]
-# The browser's language, the word field's name in it, the word typed, and the results the program speaks,
+# For each browser language, the word field's name in it, the word typed, and the results the program speaks,
 # in its own words for that language; Orca itself goes on in English.
-LANGUAGES = [
-    ("de-DE", "Wort", "abc1", "Buchstabensumme Erreur"),
-    ("pl-PL", "Słowo", "Hello", "Suma liter 52, Zakodowane słowo URYYB, Suma zakodowanych liter 91"),
-]
+LANGUAGES = {
+    "de-DE": ("Wort", "abc1", "Buchstabensumme Erreur"),
+    "pl-PL": ("Słowo", "Hello", "Suma liter 52, Zakodowane słowo URYYB, Suma zakodowanych liter 91"),
+}
 # Tab stops before Qt's button: the browser's own controls (Firefox starts in its toolbar) and the page's.
 MOST_TABS = 16
 # Orca speaks a focus move within a second or two when it speaks it at all.
@@ -90,7 +90,9 @@ def back_to_word(word):
     return lambda fresh: says("Word")(fresh) or says("entry")(fresh) or says(word, "selected")(fresh)
 
 
-def one_run():
+def one_run(language):
+    """One Orca and one browser: the English rounds (LANGUAGE None), or the round in LANGUAGE; 0 when Orca said
+    all it must."""
     # Line by line, so that a test cut short by its time limit still shows how far it came.
     sys.stdout.reconfigure(line_buffering=True)
     engine, program, site = sys.argv[1], sys.argv[2], os.path.realpath(sys.argv[3])
@@ -183,8 +185,9 @@ def one_run():
         key("space")
         step(f"{language}: the focus in the word field once the mirror is on", says(field))
 
-    try:
-        speech.wait_for("Screen reader on.", ORCA_START_SECONDS, orca_ended)
+    def english():
+        """In an English browser: every result, the same message twice in a row too, and the result fields
+        read back."""
         open_page("en-US", "Word")
         rounds = [("Hello", HELLO, True), ("abc1", ERREUR, False), ("Hello", HELLO, False)]
         for word, message, read_fields in rounds:
@@ -208,7 +211,13 @@ def one_run():
         settle()
         key("space")
         step("Coder again: the same results", lambda fresh: any(heard.rstrip(".") == HELLO for heard in fresh))
-        for language, field, word, message in LANGUAGES:
+
+    try:
+        speech.wait_for("Screen reader on.", ORCA_START_SECONDS, orca_ended)
+        if language is None:
+            english()
+        else:
+            field, word, message = LANGUAGES[language]
             open_page(language, field)
             type_and_code(word, message)
     except AssertionError as failure:
@@ -220,24 +229,31 @@ def one_run():
         server.shutdown()
         shutil.rmtree(scratch, ignore_errors=True)
     if failures:
-        print(f"{engine}: {len(failures)} failed: {failures}")
+        print(f"{engine}, {language or 'en-US'}: {len(failures)} failed: {failures}")
         return 1
-    print(f"{engine}: Orca said every result and field")
+    print(f"{engine}, {language or 'en-US'}: Orca said all it must")
     return 0
 
 
-# Orca under a loaded machine now and then misses a focus move of the browser's (a Space on Qt's button taken
-# in browse mode, the focus left in Qt's own input) that a run cannot go on from; a page that does not speak
-# fails every run.
+# Orca under a loaded machine now and then misses a focus move of the browser's that a run cannot go on from (a
+# Space on Qt's button, or a Shift+Tab, in browse mode, the new focus left unsaid): each browser's round, the
+# English one and each language's, is tried up to this many times, with an Orca and a browser of its own. A
+# page that does not speak fails every try.
 RUNS = 3
 
 
 def main():
-    for run in range(1, RUNS + 1):
-        if one_run() == 0:
-            return 0
-        print(f"run {run} of {RUNS} failed")
-    return 1
+    failed = []
+    for language in [None, *LANGUAGES]:
+        for run in range(1, RUNS + 1):
+            if one_run(language) == 0:
+                break
+            print(f"{language or 'en-US'}: try {run} of {RUNS} failed")
+        else:
+            failed.append(language or "en-US")
+    if failed:
+        print(f"failed in every try: {', '.join(failed)}")
+    return 1 if failed else 0
 
 
 if __name__ == "__main__":
