@@ -121,15 +121,10 @@ def one_run(language):
 
     def type_and_code(word, message):
         """Types WORD over what the word field holds, Tabs to Coder and presses it: Orca must say MESSAGE."""
-        settle()
         # Orca turns to browse mode as the focus leaves the field for Coder, and, under load, has been seen not
         # to turn back as Shift+Tab brought the focus into the field again (it said only the text, selected);
-        # in browse mode it takes letters as its commands. Then, once it has settled, as a user would: its
-        # own key for focus mode.
-        if speech.last_of("Browse mode", "Focus mode") == "Browse mode":
-            key("Insert+a")
-            step(f"{word}: focus mode turned on", lambda fresh: "Focus mode" in fresh, FOCUS_SECONDS)
-            settle()
+        # in browse mode it takes letters as its commands.
+        focus_mode(word)
         # Over what the field holds. Orca may still be in browse mode as the focus comes into the field,
         # and then takes the first key as its own (H: the next heading) before it turns to focus mode:
         # Ctrl+A first loses nothing.
@@ -141,6 +136,17 @@ def one_run(language):
         key("space")
         step(f"{word}: the results", lambda fresh: message in fresh
              or any(heard.rstrip(".") == message for heard in fresh))
+
+    def focus_mode(what):
+        """Once Orca has settled: where it last said "Browse mode", its own key for focus mode, as a user would
+        who means to work the page's controls. In browse mode Orca, under load, has left the new focus unsaid
+        after a Space on Qt's button (in Chromium, and the Space pressed nothing at all before that button
+        kept its keys) and after a Shift+Tab."""
+        settle()
+        if speech.last_of("Browse mode", "Focus mode") == "Browse mode":
+            key("Insert+a")
+            step(f"{what}: focus mode turned on", lambda fresh: "Focus mode" in fresh, FOCUS_SECONDS)
+            settle()
 
     def settle():
         # Orca switches between browse and focus mode after the focus has moved, and says so; a key pressed
@@ -180,8 +186,7 @@ def one_run(language):
                 break
         else:
             raise AssertionError(f"Orca never said Qt's button in {MOST_TABS} presses of Tab")
-        # At once: in Chromium a Space on this button once Orca had turned to browse mode did not press it
-        # (no event came from the page for a minute, and the first word typed was lost).
+        focus_mode(f"{language}: Qt's button")
         key("space")
         step(f"{language}: the focus in the word field once the mirror is on", says(field))
 
@@ -201,7 +206,7 @@ def one_run(language):
                 key("Tab")
                 step("Tab back to the word", back_to_word(word), FOCUS_SECONDS * 3)
             else:
-                settle()
+                focus_mode(word)
                 key("shift+Tab")
                 step(f"{word}: Shift+Tab back to the word", back_to_word(word), FOCUS_SECONDS * 3)
         # The same message twice in a row: a second press of Coder, with the focus moved back to it.
