@@ -8,11 +8,11 @@ check_window() runs the page as a user meets it: SITE served from 127.0.0.1 in a
 the window, typing, clicks and keys as the engine's own input events, and the results read back from the DOM
 mirror of Qt's accessibility tree (which a screen reader also reads). It checks that the window shows with its
 title, in a sans-serif face, and its size; Hello, abc1, 1261 x Z and 2341 x A (the overflow report over the
-window, drawn, modal, dismissed with Enter or Space, the program going on), each result spoken once (handed
-to the browser's ariaNotify where it has one, otherwise written into the window's polite live region), and
+window, drawn, modal, dismissed with Enter or Space, the program going on), each result spoken once (handed to
+the browser's ariaNotify where it has one, otherwise written into the window's polite live region), and
 nothing while the report is up; the browser's focus on the focused control's element of the mirror; the tab
-order; Enter inert; that "Coder" and "Erreur" fit their controls; and that the page asked for nothing outside its folder, set no cookie and stored
-nothing but, in the service worker's cache, its own files.
+order; Enter inert; that "Coder" and "Erreur" fit their controls; and that the page asked for nothing outside
+its folder, set no cookie and stored nothing but, in the service worker's cache, its own files.
 """
 
 import contextlib
