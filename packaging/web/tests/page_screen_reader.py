@@ -45,6 +45,10 @@ MOST_TABS = 16
 FOCUS_SECONDS = 5
 
 
+class StepFailed(Exception):
+    """Orca did not say what a step needs."""
+
+
 class Quiet(http.server.SimpleHTTPRequestHandler):
     def log_message(self, *arguments):
         pass
@@ -108,16 +112,19 @@ def one_run(language):
     failures = []
 
     def step(what, heard, seconds=SPEECH_SECONDS):
+        """Waits until Orca has said what HEARD looks for; a step Orca did not say ends the try, as what comes
+        after it depends on it."""
         try:
             spoken = speech.wait_until(heard, what, seconds)
             print(f"{what}: ok")
         except AssertionError as failure:
-            spoken = [str(failure)]
             print(f"{what}: FAILED")
-            failures.append(what)
+            print(f"    {failure}")
+            for line in speech.settle():
+                print(f"    (then) {line}")
+            raise StepFailed(what) from None
         for line in spoken:
             print(f"    {line}")
-        return not spoken or not spoken[0].startswith("Orca did not")
 
     def type_and_code(word, message):
         """Types WORD over what the word field holds, Tabs to Coder and presses it: Orca must say MESSAGE."""
@@ -225,6 +232,8 @@ def one_run(language):
             field, word, message = LANGUAGES[language]
             open_page(language, field)
             type_and_code(word, message)
+    except StepFailed as failure:
+        failures.append(str(failure))
     except AssertionError as failure:
         print(f"FAILED: {failure}")
         failures.append(str(failure))
