@@ -170,8 +170,10 @@ def one_run(language):
         command, environment = browser_command(engine, program, profile, url, language)
         browser = subprocess.Popen(command, env={**os.environ, **environment},
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        # The page is up once Orca has read its title; the window (and Qt's button) comes after the program.
-        step(f"{language}: the page's title", says("Tavrin A=1"))
+        # The page is up once Orca has said it has loaded it; the window (and Qt's button) comes after the
+        # program. Orca then reads the page's text, the button's name with it, where the focus may not be: a
+        # Tab pressed before that would have it heard as where the Tab went.
+        step(f"{language}: the page loaded", says("Finished", "loading", "Tavrin"))
         settle()
         for _ in range(MOST_TABS):
             key("Tab")
@@ -184,6 +186,10 @@ def one_run(language):
                 print(f"    {silence}")
                 continue
             fresh = after_tab(fresh)
+            if says("Finished", "loading")(fresh):
+                # Orca's reading of the page, late, not where this Tab went.
+                print(f"    {fresh}")
+                continue
             if not says("Enable Screen Reader")(fresh):
                 # The rest of what Orca says of this stop, before the next Tab.
                 fresh += speech.settle(quiet=0.5, seconds=FOCUS_SECONDS)
