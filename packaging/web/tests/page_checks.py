@@ -130,12 +130,14 @@ SPOKEN = {"Hello": "Letter sum 52, Encoded word URYYB, Encoded letter sum 91", "
           "1261 x Z": "The results were emptied", "2341 x A": "Letter sum 2341, Encoded word 2341 characters"}
 HELLO = ["52", "URYYB", "91"]
 
-# The id of the element that has the browser's focus, inside the shadow trees (its tag where it has none).
-FOCUSED = """(() => {
+# The element that has the browser's focus, through the shadow trees it sits in (for use inside a script).
+FOCUSED_ELEMENT = """(() => {
     let element = document.activeElement;
     while (element?.shadowRoot?.activeElement) element = element.shadowRoot.activeElement;
-    return element ? element.id || element.tagName : null;
+    return element;
 })()"""
+# Its id (its tag where it has none).
+FOCUSED = f"(element => element ? element.id || element.tagName : null)({FOCUSED_ELEMENT})"
 
 # Every cache of the page's origin, with the URLs it holds.
 KEPT = """(async () => Object.fromEntries(await Promise.all((await caches.keys()).map(async name =>

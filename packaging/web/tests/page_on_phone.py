@@ -17,8 +17,8 @@ import sys
 
 sys.dont_write_bytecode = True  # nothing written into the checkout
 from devtools import Browser  # noqa: E402
-from page_checks import (CLIENT_AREA, COMMAND1, FIELD_VALUES, FOLDER, HELLO, SHADOW, TEXT1, WINDOW_SHOWN,  # noqa: E402
-                         Checks, same_as, served)
+from page_checks import (CLIENT_AREA, COMMAND1, FIELD_VALUES, FOCUSED_ELEMENT, FOLDER, HELLO, SHADOW, TEXT1,  # noqa: E402
+                         WINDOW_SHOWN, Checks, same_as, served)
 
 PHONE = (360, 740)
 # A stretch of the window with no text: the top left of Text2's frame in the window's background.
@@ -35,12 +35,9 @@ BACKING_STORE = f"""(() => {{
     const box = canvas.getBoundingClientRect();
     return [canvas.width, canvas.height, box.width, box.height];
 }})()"""
-# The element with the keyboard focus, through the shadow trees it sits in.
-FOCUSED = """(() => {
-    let element = document.activeElement;
-    while (element?.shadowRoot?.activeElement) element = element.shadowRoot.activeElement;
-    return element && [element.tagName, element.type ?? null, element.readOnly ?? null, element.isConnected];
-})()"""
+# The element with the keyboard focus: its tag, type, whether it is read-only and whether it is in the page.
+FOCUSED = (f"(element => element && [element.tagName, element.type ?? null, element.readOnly ?? null, "
+           f"element.isConnected])({FOCUSED_ELEMENT})")
 
 
 def colours(picture):
