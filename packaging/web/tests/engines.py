@@ -286,11 +286,18 @@ class WebKit(Driver):
                            # MiniBrowser's web process sandbox (bubblewrap) needs user namespaces, which a
                            # build machine's root in a chroot does not have; the page is the project's own.
                            WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS="1",
-                           # No GPU: WebKit's software paths, as on a headless server.
-                           WEBKIT_DISABLE_COMPOSITING_MODE="1", LIBGL_ALWAYS_SOFTWARE="1")
+                           # No GPU: WebKit's software paths, as on a headless server. Its painting on the GPU,
+                           # on Mesa's software GL, now and then fails to compile one of Skia's own shaders
+                           # (WebKitGTK 2.54: "integer is too large: 1") and ends the page's process; painting
+                           # on the CPU compiles none.
+                           WEBKIT_DISABLE_COMPOSITING_MODE="1", WEBKIT_SKIA_ENABLE_CPU_RENDERING="1",
+                           LIBGL_ALWAYS_SOFTWARE="1")
         self._port = free_port()
-        self._process = subprocess.Popen([program, f"--port={self._port}", "--host=127.0.0.1"],
-                                         env=environment, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # What WebKitWebDriver and the browser print, told when the page's process is lost.
+        self._output = os.path.join(self._scratch, "output")
+        with open(self._output, "wb") as output:
+            self._process = subprocess.Popen([program, f"--port={self._port}", "--host=127.0.0.1"],
+                                             env=environment, stdout=output, stderr=subprocess.STDOUT)
         self._base = f"http://127.0.0.1:{self._port}"
         deadline = time.monotonic() + 30
         while True:
@@ -316,7 +323,11 @@ class WebKit(Driver):
                 return json.loads(answer.read())["value"]
         except urllib.error.HTTPError as error:
             value = json.loads(error.read() or b"{}").get("value", {})
-            raise RuntimeError(f"{method} {path}: {value.get('error')}: {value.get('message')}") from None
+            told = f"{method} {path}: {value.get('error')}: {value.get('message')}"
+            if "crash" in str(value.get("message")):
+                with open(self._output, "rb") as output:
+                    told += "\nthe browser printed:\n" + output.read()[-4000:].decode(errors="replace")
+            raise RuntimeError(told) from None
 
     def open(self, url):
         self._http("POST", f"{self._session}/url", {"url": url}, 60)
