@@ -89,18 +89,30 @@ class Speech:
         """Waits until Orca has said nothing for QUIET seconds, or SECONDS have passed, and gives what it said
         meanwhile: Orca says a switch of its browse and focus modes after the focus move that made it, and a
         key pressed before then may reach it in the mode it is leaving."""
-        deadline = time.monotonic() + seconds
         with self._arrived:
-            count, changed = len(self._spoken), time.monotonic()
-            while True:
-                now = time.monotonic()
-                if len(self._spoken) != count:
-                    count, changed = len(self._spoken), now
-                if now - changed >= quiet or now >= deadline:
-                    fresh = self._spoken[self.seen:]
-                    self.seen = len(self._spoken)
-                    return fresh
-                self._arrived.wait(min(changed + quiet, deadline) - now)
+            self._wait_for_quiet(self._spoken, quiet, seconds)
+            fresh = self._spoken[self.seen:]
+            self.seen = len(self._spoken)
+            return fresh
+
+    def caught_up(self, quiet=1.0, seconds=SETTLE_SECONDS):
+        """Waits until Orca has written nothing at all for QUIET seconds, or SECONDS have passed: it has then
+        handled every event it was sent, the silent ones too (a field's text and caret moves as it is typed
+        in), which speech alone does not show."""
+        with self._arrived:
+            self._wait_for_quiet(self._lines, quiet, seconds)
+
+    def _wait_for_quiet(self, growing, quiet, seconds):
+        """With the lock held: until the list GROWING has not grown for QUIET seconds, or SECONDS have passed."""
+        deadline = time.monotonic() + seconds
+        count, changed = len(growing), time.monotonic()
+        while True:
+            now = time.monotonic()
+            if len(growing) != count:
+                count, changed = len(growing), now
+            if now - changed >= quiet or now >= deadline:
+                return
+            self._arrived.wait(min(changed + quiet, deadline) - now)
 
     def last_of(self, *texts):
         """The one of TEXTS that Orca said last, of all it has said; None if it said none of them."""

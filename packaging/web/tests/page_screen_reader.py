@@ -137,6 +137,11 @@ def one_run(language):
         # Ctrl+A first loses nothing.
         key("ctrl+a")
         subprocess.run(["xdotool", "type", "--delay", "150", word], check=True)
+        # Orca takes focus events before any other that waits: a Tab pressed while it is still behind with the
+        # typing has it take the field's last caret move, handled after the focus had left, for a move of its
+        # own browse-mode caret, and it goes back into the field unsaid (its focus-mode key then moves the
+        # browser's focus there too).
+        speech.caught_up()
         key("Tab")
         step(f"{word}: Tab to Coder", says("Coder"), FOCUS_SECONDS * 3)
         settle()
