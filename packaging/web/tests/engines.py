@@ -60,6 +60,10 @@ def free_port():
         return probe.getsockname()[1]
 
 
+class BrowserFault(RuntimeError):
+    """The browser's page process ended on a known fault of the browser's own, which no page has a part in."""
+
+
 class Driver:
     engine = None
 
@@ -271,6 +275,10 @@ class WebKit(Driver):
     timing, which lists every fetch, a failed one too."""
 
     engine = "webkit"
+    # WebKitGTK 2.54's page process now and then fails to compile one of Skia's own built-in shaders, taking a
+    # literal 1 or 255 in it for "integer is too large", and ends: on the GPU's painting and the CPU's alike,
+    # some 3 page loads in 100 with six browsers at a time.
+    SKIA_FAULT = "integer is too large"
 
     def __init__(self, program, width, height):
         self._scratch = tempfile.mkdtemp(prefix="tavrin-webkit-")
@@ -286,12 +294,8 @@ class WebKit(Driver):
                            # MiniBrowser's web process sandbox (bubblewrap) needs user namespaces, which a
                            # build machine's root in a chroot does not have; the page is the project's own.
                            WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS="1",
-                           # No GPU: WebKit's software paths, as on a headless server. Its painting on the GPU,
-                           # on Mesa's software GL, now and then fails to compile one of Skia's own shaders
-                           # (WebKitGTK 2.54: "integer is too large: 1") and ends the page's process; painting
-                           # on the CPU compiles none.
-                           WEBKIT_DISABLE_COMPOSITING_MODE="1", WEBKIT_SKIA_ENABLE_CPU_RENDERING="1",
-                           LIBGL_ALWAYS_SOFTWARE="1")
+                           # No GPU: WebKit's software paths, as on a headless server.
+                           WEBKIT_DISABLE_COMPOSITING_MODE="1", LIBGL_ALWAYS_SOFTWARE="1")
         self._port = free_port()
         # What WebKitWebDriver and the browser print, told when the page's process is lost.
         self._output = os.path.join(self._scratch, "output")
@@ -326,7 +330,10 @@ class WebKit(Driver):
             told = f"{method} {path}: {value.get('error')}: {value.get('message')}"
             if "crash" in str(value.get("message")):
                 with open(self._output, "rb") as output:
-                    told += "\nthe browser printed:\n" + output.read()[-4000:].decode(errors="replace")
+                    printed = output.read()[-4000:].decode(errors="replace")
+                told += "\nthe browser printed:\n" + printed
+                if self.SKIA_FAULT in printed:
+                    raise BrowserFault(told) from None
             raise RuntimeError(told) from None
 
     def open(self, url):
@@ -386,3 +393,20 @@ ENGINES = {driver.engine: driver for driver in (Chromium, Firefox, WebKit)}
 
 def start(engine, program, width=800, height=600, **options):
     return ENGINES[engine](program, width, height, **options)
+
+
+def run_in(engine, program, body):
+    """body(driver) in a new browser of ENGINE, closed after it, and its value; once more, in another new
+    browser, if the first was lost to a known fault of the browser's own (BrowserFault)."""
+    for attempt in (1, 2):
+        started = time.monotonic()
+        driver = start(engine, program)
+        print(f"        {engine} started in {time.monotonic() - started:.2f} s")
+        try:
+            return body(driver)
+        except BrowserFault as fault:
+            if attempt == 2:
+                raise
+            print(f"        {fault}\n        once more, in a new browser")
+        finally:
+            driver.close()

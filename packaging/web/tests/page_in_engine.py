@@ -10,7 +10,6 @@ page_in_chromium.py, runs the same checks with those that need its DevTools prot
 
 import os
 import sys
-import time
 
 sys.dont_write_bytecode = True  # nothing written into the checkout
 import engines  # noqa: E402
@@ -21,13 +20,7 @@ def main():
     engine, program, site = sys.argv[1], sys.argv[2], os.path.realpath(sys.argv[3])
     check = Checks()
     with served(site) as origin:
-        started = time.monotonic()
-        driver = engines.start(engine, program)
-        print(f"        {engine} started in {time.monotonic() - started:.2f} s")
-        try:
-            check_window(driver, check, site, origin)
-        finally:
-            driver.close()
+        engines.run_in(engine, program, lambda driver: check_window(driver, check, site, origin))
     return check.summary()
 
 

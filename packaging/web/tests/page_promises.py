@@ -211,8 +211,7 @@ def main():
         port = server.server_address[1]
         page_url = f"http://127.0.0.1:{port}/{FOLDER}/"
         other = f"http://localhost:{port}/{FOLDER}/"
-        driver = engines.start(engine, program)
-        try:
+        def in_browser(driver):
             if engine == "chromium":
                 driver.browser.call("Page.addScriptToEvaluateOnNewDocument", {"source": FONT_ACCESS_SPY})
             driver.open(page_url + "tavrin.html")
@@ -260,8 +259,11 @@ def main():
                 queries = driver.evaluate("window.tavrinLocalFontQueries ?? null")
                 check(queries in (0, None), f"without the user's leave, the system's fonts are not read "
                       f"(queryLocalFonts called {queries} times)")
+
+        try:
+            if engines.run_in(engine, program, in_browser) == 1:
+                return 1
         finally:
-            driver.close()
             server.shutdown()
 
     failures = check.failures
