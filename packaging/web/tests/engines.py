@@ -17,6 +17,7 @@ import base64
 import json
 import os
 import queue
+import re
 import shutil
 import socket
 import subprocess
@@ -275,10 +276,11 @@ class WebKit(Driver):
     timing, which lists every fetch, a failed one too."""
 
     engine = "webkit"
-    # WebKitGTK 2.54's page process now and then fails to compile one of Skia's own built-in shaders, taking a
-    # literal 1 or 255 in it for "integer is too large", and ends: on the GPU's painting and the CPU's alike,
-    # some 3 page loads in 100 with six browsers at a time.
-    SKIA_FAULT = "integer is too large"
+    # WebKitGTK 2.54's page process now and then fails to compile one of Skia's own built-in shaders or
+    # modules, taking a number in it (1, 15, 255) for one too large ("integer is too large: 1", "value in
+    # layout is too large: 15"), and ends: on the GPU's painting and the CPU's alike, some 2 to 3 page loads
+    # in 100 with six browsers at a time.
+    SKIA_FAULT = re.compile(r"error: \d+: [a-z ]+ is too large: \d+")
 
     def __init__(self, program, width, height):
         self._scratch = tempfile.mkdtemp(prefix="tavrin-webkit-")
@@ -332,7 +334,7 @@ class WebKit(Driver):
                 with open(self._output, "rb") as output:
                     printed = output.read()[-4000:].decode(errors="replace")
                 told += "\nthe browser printed:\n" + printed
-                if self.SKIA_FAULT in printed:
+                if self.SKIA_FAULT.search(printed):
                     raise BrowserFault(told) from None
             raise RuntimeError(told) from None
 
