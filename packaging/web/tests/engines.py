@@ -278,7 +278,7 @@ class WebKit(Driver):
     engine = "webkit"
     # WebKitGTK 2.54's page process now and then fails to compile one of Skia's own built-in shaders or
     # modules, taking a number in it (1, 15, 255) for one too large ("integer is too large: 1", "value in
-    # layout is too large: 15"), and ends: on the GPU's painting and the CPU's alike, some 2 to 3 page loads
+    # layout is too large: 15"), and ends: on the GPU's painting and the CPU's alike, some 2 to 5 page loads
     # in 100 with six browsers at a time.
     SKIA_FAULT = re.compile(r"error: \d+: [a-z ]+ is too large: \d+")
 

@@ -211,6 +211,7 @@ def main():
         port = server.server_address[1]
         page_url = f"http://127.0.0.1:{port}/{FOLDER}/"
         other = f"http://localhost:{port}/{FOLDER}/"
+
         def in_browser(driver):
             if engine == "chromium":
                 driver.browser.call("Page.addScriptToEvaluateOnNewDocument", {"source": FONT_ACCESS_SPY})
