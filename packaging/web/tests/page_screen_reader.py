@@ -167,10 +167,9 @@ def one_run(language):
             print(f"    (settling) {line}")
 
     def open_page(language, field):
-        """A browser of its own asking for LANGUAGE, on the page, in place of the last one; Tab to Qt's
-        button and press it: Orca must then say the word field, by its name FIELD."""
+        """The try's browser, asking for LANGUAGE, on the page; Tab to Qt's button and press it: Orca must then
+        say the word field, by its name FIELD."""
         nonlocal browser
-        end_process(browser)
         profile = tempfile.mkdtemp(prefix=f"profile-{language}-", dir=scratch)
         command, environment = browser_command(engine, program, profile, url, language)
         browser = subprocess.Popen(command, env={**os.environ, **environment},
