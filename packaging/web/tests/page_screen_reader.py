@@ -28,6 +28,7 @@ import threading
 sys.dont_write_bytecode = True  # nothing written into the checkout
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "window", "tests"))
 from orca_speech import ORCA_START_SECONDS, SPEECH_SECONDS, end_process, key, start_orca, stop_orca  # noqa: E402
+from desktop_browser import browser_command  # noqa: E402
 
 HELLO = "Letter sum 52, Encoded word URYYB, Encoded letter sum 91"
 ERREUR = "Letter sum Erreur"
@@ -52,28 +53,6 @@ class StepFailed(Exception):
 class Quiet(http.server.SimpleHTTPRequestHandler):
     def log_message(self, *arguments):
         pass
-
-
-def browser_command(engine, program, profile, url, language):
-    """The browser on the session's display, with its accessibility on and a profile of its own, asking for
-    pages in LANGUAGE."""
-    if engine == "chromium":
-        # As root (the Debian root's user) Chromium runs only without its sandbox.
-        return [program, "--no-sandbox", "--force-renderer-accessibility", f"--user-data-dir={profile}",
-                "--no-first-run", "--no-default-browser-check", "--disable-gpu", "--password-store=basic",
-                # On Linux the page's languages are the browser's accept-lang, not its --lang.
-                f"--lang={language}", f"--accept-lang={language}", "--window-size=1000,700", url], {}
-    if engine == "firefox":
-        with open(os.path.join(profile, "user.js"), "w") as prefs:
-            for name, value in [("browser.shell.checkDefaultBrowser", "false"),
-                                ("browser.aboutwelcome.enabled", "false"),
-                                ("browser.startup.homepage_override.mstone", '"ignore"'),
-                                ("datareporting.policy.dataSubmissionEnabled", "false"),
-                                ("toolkit.telemetry.reportingpolicy.firstRun", "false"),
-                                ("intl.accept_languages", f'"{language}"')]:
-                prefs.write(f'user_pref("{name}", {value});\n')
-        return [program, "--no-remote", "--profile", profile, url], {"GNOME_ACCESSIBILITY": "1"}
-    return [program, url], {"WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS": "1"}
 
 
 def says(*words):
