@@ -161,10 +161,25 @@ web-test-here: web-here
 web-bench-here: web-here
 	bench/web_page chromium build/web/tavrin-*-web
 
+# The page that make web left in build/web, heard with the browsers and the Orca of each release of
+# WEB_RELEASES (the release that builds it hears it in web-test): Orca's English round in Chromium and Firefox
+# ESR, and the accessibility tree of every engine the release has, each release in a clean root of its own.
+WEB_RELEASES ?= 12 testing
+.PHONY: web-assistive-test web-assistive-test-here
+web-assistive-test: $(WEB_RELEASES:%=web-assistive-test-on-%)
+web-assistive-test-on-%:
+	@test -f build/web/tavrin.html || { echo "no page in build/web: make web builds it" >&2; exit 1; }
+	scripts/in-debian-root --out build/web $* -- \
+		'scripts/install-dependencies --bare --web-assistive && make web-assistive-test-here SITE=/out'
+web-assistive-test-here:
+	cmake -S packaging/web/tests/built-page -B build/web-assistive -DTAVRIN_SITE=$(abspath $(SITE)) \
+		-DTAVRIN_PAGE_SCREEN_READER_ROUNDS=en-US
+	ctest --test-dir build/web-assistive --output-on-failure
+
 # Every slow input that CI and the cross builds need, filled up front, so that a new machine fills them early
 # and CI then runs warm (docs/ci.md): this machine's tools; each release's clean root, with every package its
 # stages download kept in its apt cache (the 64-bit ARM sets in 12 and 13, the source package's checks in
-# testing); and in the Debian 13 root's persistent cache the Windows and the WebAssembly Qt, with Wine's and the
+# testing, the browsers and Orca that hear the page in each); and in the Debian 13 root's persistent cache the Windows and the WebAssembly Qt, with Wine's and the
 # browsers' packages. The parts run side by side (CACHES_JOBS).
 CACHES_JOBS ?= 5
 .PHONY: caches caches-tools caches-windows-qt caches-web-qt
@@ -173,7 +188,7 @@ caches: caches-tools
 caches-tools:
 	scripts/install-dependencies --test --debian-roots
 caches-root-%:
-	scripts/in-debian-root $* -- 'scripts/install-dependencies --test --compiler-cache $(if $(filter testing,$*),--source-package-checks,&& scripts/install-dependencies --arm64-test)'
+	scripts/in-debian-root $* -- 'scripts/install-dependencies --test --compiler-cache --web-assistive $(if $(filter testing,$*),--source-package-checks,&& scripts/install-dependencies --arm64-test)'
 caches-windows-qt:
 	scripts/in-debian-root 13 -- 'scripts/install-dependencies --windows && scripts/build-qt windows >/dev/null'
 caches-web-qt:

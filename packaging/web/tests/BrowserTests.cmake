@@ -59,23 +59,5 @@ set_tests_properties(web_first_paint_fonts_cover_catalogues PROPERTIES TIMEOUT 6
 add_test(NAME web_zip_contents COMMAND "${tests}/check_zip.sh" "${zip}")
 set_tests_properties(web_zip_contents PROPERTIES TIMEOUT 60)
 tavrin_add_zip_times_test(web_zip_times "${zip}")
-# A real screen reader: Orca, in an accessibility session of the test's own, on the page in Chromium and in
-# Firefox ESR, used from the keyboard alone. Its waits end as soon as Orca speaks; a silence fails each step
-# after a minute at most, within this limit.
-find_program(ORCA orca)
-if(NOT ORCA)
-    message(STATUS "ORCA not found: the page's screen reader tests are left out")
-endif()
-foreach(engine IN ITEMS chromium firefox)
-    set(program "${CHROMIUM}")
-    if(engine STREQUAL "firefox")
-        set(program "${FIREFOX}")
-    endif()
-    if(program AND ORCA)
-        add_test(NAME web_screen_reader_${engine}
-            COMMAND "${PROJECT_SOURCE_DIR}/test_support/sessions/accessibility_session.sh"
-                "${Python3_EXECUTABLE}" "${tests}/page_screen_reader.py" ${engine} "${program}" "${site}")
-        # Three browsers' rounds (English, German, Polish), each tried up to three times by the test itself.
-        set_tests_properties(web_screen_reader_${engine} PROPERTIES TIMEOUT 1200)
-    endif()
-endforeach()
+# What assistive technology makes of the page: Orca, and the browsers' own accessibility trees.
+include("${CMAKE_CURRENT_LIST_DIR}/AssistiveTechnologyTests.cmake")

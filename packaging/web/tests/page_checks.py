@@ -8,9 +8,9 @@ check_window() runs the page as a user meets it: SITE served from 127.0.0.1 in a
 the window, typing, clicks and keys as the engine's own input events, and the results read back from the DOM
 mirror of Qt's accessibility tree (which a screen reader also reads). It checks that the window shows with its
 title, in a sans-serif face, and its size; Hello, abc1, 1261 x Z and 2341 x A (the overflow report over the
-window, drawn, modal, dismissed with Enter or Space, the program going on), each result spoken once (handed to
-the browser's ariaNotify where it has one, otherwise written into the window's polite live region), and
-nothing while the report is up; the browser's focus on the focused control's element of the mirror; the tab
+window, drawn, modal, dismissed with Enter or Space, the program going on), each result spoken once (written
+into one of the window's polite live regions, in every engine, and never handed to the browser's ariaNotify,
+which not every screen reader hears), and nothing while the report is up; the browser's focus on the focused control's element of the mirror; the tab
 order; Enter inert; that "Coder" and "Erreur" fit their controls; and that the page asked for nothing outside
 its folder, set no cookie and stored nothing but, in the service worker's cache, its own files.
 """
@@ -112,9 +112,9 @@ TWO_FRAMES = "new Promise(done => requestAnimationFrame(() => requestAnimationFr
 # The live regions of the page, and what each holds: where Qt writes what a screen reader is to speak.
 LIVE = f"""[...({SHADOW}?.querySelectorAll('[aria-live]') ?? []), ...document.querySelectorAll('[aria-live]')]
     .map(region => [region.getAttribute('aria-live'), region.textContent])"""
-# Where the browser has ariaNotify, the page hands it what a screen reader is to speak, which no element then
-# holds: each call is recorded, its priority and message, in the order made. The wrapper looks the browser's
-# own up at each call, as the page does.
+# Where the browser has ariaNotify, each call the page makes of it is recorded, its priority and message, in the
+# order made: it must make none, as a screen reader older than the browser may not hear it. The wrapper looks
+# the browser's own up at each call.
 RECORD_NOTIFY = """(() => {
     const own = Document.prototype.ariaNotify;
     if (typeof own !== 'function' || window.tavrinNotified) return;
@@ -245,8 +245,8 @@ def highlighted(picture):
 
 
 def turn_mirror_on(driver):
-    # Qt mirrors the widgets into the DOM once a screen reader asks for it, with its hidden button; what it
-    # then hands to ariaNotify is recorded from before the first announcement.
+    # Qt mirrors the widgets into the DOM once a screen reader asks for it, with its hidden button; any call of
+    # ariaNotify is recorded from before the first announcement.
     driver.evaluate(RECORD_NOTIFY)
     driver.evaluate(f"{SHADOW}.querySelector('button.hidden-visually-read-by-screen-reader').click()")
 
@@ -296,40 +296,32 @@ class Page:
 
 
 class LiveRegions:
-    """What the page writes for a screen reader to speak, read from the page itself: where the browser has
-    ariaNotify, what the page handed it (RECORD_NOTIFY), each message once per press; elsewhere its live
-    regions."""
+    """What the page writes for a screen reader to speak, read from the page itself: its polite live regions, in
+    every engine, and nothing handed to ariaNotify where the browser has it (RECORD_NOTIFY)."""
 
     name = "the page"
 
     def __init__(self, driver):
         self.driver = driver
-        self.seen = 0
 
     def regions(self):
         """Each live region's politeness and text."""
         return [tuple(region) for region in self.driver.evaluate(LIVE)]
 
     def notified(self):
-        """What the page has handed to ariaNotify since the last message heard, or None without it."""
+        """What the page has handed to ariaNotify, or None where the browser has none."""
         notified = self.driver.evaluate(NOTIFIED)
-        return None if notified is None else [tuple(call) for call in notified[self.seen:]]
+        return None if notified is None else [tuple(call) for call in notified]
 
     def __call__(self, text, timeout=10):
-        """Waits up to TIMEOUT seconds for the text to be spoken politely; whether it was, and what was said
-        meanwhile (with ariaNotify, every message since the last one heard, which must hold the text once;
-        otherwise the polite regions' texts as they last were)."""
-        if self.notified() is not None:
-            fresh = until(self.notified, lambda fresh: ("normal", text) in fresh, timeout)
-            if ("normal", text) in fresh:
-                # A second call for the same press would come with the first, before the next frame.
-                self.driver.evaluate(TWO_FRAMES)
-                fresh = self.notified()
-                self.seen += len(fresh)
-            said = fresh.count(("normal", text)) == 1
-            return said, [f"ariaNotify {priority}: {message}" for priority, message in fresh]
+        """Waits up to TIMEOUT seconds for the text to be spoken politely; whether it was, once, and through the
+        live regions alone, and what was said (the polite regions' texts as they last were, and any message
+        handed to ariaNotify)."""
         regions = until(self.regions, lambda regions: ("polite", text) in regions, timeout)
-        return ("polite", text) in regions, [said for politeness, said in regions if politeness == "polite"]
+        polite = [said for politeness, said in regions if politeness == "polite"]
+        notified = self.notified() or []
+        return polite.count(text) == 1 and not notified, \
+            polite + [f"ariaNotify {priority}: {message}" for priority, message in notified]
 
 
 def check_window(driver, check, site, origin, ears=(), shown_at=WINDOW_SHOWN):

@@ -6,10 +6,9 @@
 The page in headless Chromium: the checks every engine makes (page_checks.py), with those that only
 Chromium's DevTools protocol can make: closing the window ends the program; the page broke no rule of its
 Content-Security-Policy and logged no error; and under a French browser a screen reader hears the results in
-French, with ariaNotify hidden from the page, which then speaks through its live regions as in an engine
-without it: in the polite live regions of the browser's own accessibility tree, not only of the page. Under
-browsers of other languages, the first of them that the program has, as LANGUAGES has it, through ariaNotify,
-with the overflow report drawn in it.
+French, through the page's live regions although the browser has ariaNotify: in the polite live regions of the
+browser's own accessibility tree, not only of the page. Under browsers of other languages, the first of them
+that the program has, as LANGUAGES has it, with the overflow report drawn in it.
 """
 
 import os
@@ -47,8 +46,7 @@ LANGUAGES = [
 
 
 class AccessibilityTree(LiveRegions):
-    """What a screen reader hears: the live regions of the browser's accessibility tree, where the page
-    speaks through them (with ariaNotify hidden, HIDE_NOTIFY)."""
+    """What a screen reader hears: the live regions of the browser's accessibility tree."""
 
     name = "the browser's accessibility tree"
 
@@ -57,11 +55,6 @@ class AccessibilityTree(LiveRegions):
 
     def notified(self):
         return None
-
-
-# Chromium has ariaNotify, which the page then speaks through; without it the page takes the way of the
-# engines that lack it, its live regions, which are then seen in a real accessibility tree.
-HIDE_NOTIFY = "delete Document.prototype.ariaNotify;"
 
 
 def start(chromium, language="en-US", scripts=()):
@@ -117,9 +110,9 @@ def main():
         finally:
             driver.close()
 
-        # Under a French browser the program speaks French; here through its live regions, ariaNotify hidden,
-        # and in the browser's accessibility tree as well as in the page.
-        driver = start(chromium, language="fr-FR", scripts=[HIDE_NOTIFY])
+        # Under a French browser the program speaks French, through its live regions, in the browser's
+        # accessibility tree as well as in the page.
+        driver = start(chromium, language="fr-FR")
         page = Page(driver)
         try:
             driver.open(f"{origin}/{FOLDER}/tavrin.html")
@@ -131,8 +124,8 @@ def main():
                 page.click(COMMAND1)
                 results = page.results(HELLO)
                 check(results == HELLO, f"under a French browser, Hello gives 52, URYYB, 91 (got {results})")
-                check(driver.evaluate("typeof document.ariaNotify") == "undefined",
-                      "with ariaNotify hidden from the page")
+                check(driver.evaluate("typeof document.ariaNotify") == "function",
+                      "in a browser that has ariaNotify, which the page must leave alone")
                 for ear in (LiveRegions(driver), AccessibilityTree(driver)):
                     said, regions = ear(FRENCH_HELLO)
                     check(said, f"under a French browser, {ear.name} says \"{FRENCH_HELLO}\" (languages "

@@ -12,7 +12,9 @@ must say each one's name and value), back to the word, then abc1, Hello, and "Co
 say each of the four results, the same message twice in a row too. Then, in a browser of another language
 each (LANGUAGES), one round more, in the program's words in that language. Prints what Orca said at each step.
 
-usage: page_screen_reader.py chromium|firefox|webkit BROWSER SITE (for webkit, BROWSER is WebKitGTK's MiniBrowser)
+usage: page_screen_reader.py chromium|firefox|webkit BROWSER SITE [LANGUAGE...]
+(for webkit, BROWSER is WebKitGTK's MiniBrowser): the rounds of the LANGUAGEs named, en-US for the English
+one, or every round
 """
 
 import functools
@@ -247,13 +249,18 @@ RUNS = 3
 
 def main():
     failed = []
-    for language in [None, *LANGUAGES]:
+    rounds = sys.argv[4:] or ["en-US", *LANGUAGES]
+    unknown = [language for language in rounds if language != "en-US" and language not in LANGUAGES]
+    if unknown:
+        print(__doc__)
+        return 2
+    for language in rounds:
         for run in range(1, RUNS + 1):
-            if one_run(language) == 0:
+            if one_run(None if language == "en-US" else language) == 0:
                 break
-            print(f"{language or 'en-US'}: try {run} of {RUNS} failed")
+            print(f"{language}: try {run} of {RUNS} failed")
         else:
-            failed.append(language or "en-US")
+            failed.append(language)
     if failed:
         print(f"failed in every try: {', '.join(failed)}")
     return 1 if failed else 0
