@@ -150,7 +150,9 @@ def main():
     sys.stdout.reconfigure(line_buffering=True)
     engine, program, site = sys.argv[1], sys.argv[2], os.path.realpath(sys.argv[3])
     failures = []
-    with served(site) as origin, tempfile.TemporaryDirectory(prefix="tavrin-tree-") as profile:
+    # The browser's helpers may still write to its profile for a moment after it has ended.
+    scratch = tempfile.TemporaryDirectory(prefix="tavrin-tree-", ignore_cleanup_errors=True)
+    with served(site) as origin, scratch as profile:
         command, environment = browser_command(engine, program, profile, f"{origin}/{FOLDER}/tavrin.html", "en-US")
         announce_screen_reader()
         browser = subprocess.Popen(command, env={**os.environ, **environment},
