@@ -166,7 +166,12 @@ def main():
             enable.queryComponent().grabFocus()
             wait_for(lambda: enable.getState().contains(pyatspi.STATE_FOCUSED), f"the focus on {ENABLE!r}")
             key("space")
-            found = wait_for(lambda: controls(document), "the mirror's controls", LOAD_SECONDS)
+            try:
+                found = wait_for(lambda: controls(document), "the mirror's controls", LOAD_SECONDS)
+            except AssertionError:
+                missing = [f"{pyatspi.Atspi.role_get_name(role)} {name!r}" for role, name, _, _ in CONTROLS
+                           if not find_in(document, role, name)]
+                raise AssertionError(f"no {', '.join(missing)} in the page") from None
             check_controls(engine, found, failures)
             print(f"opened: {values(found)}")
             if values(found) != EMPTY:
