@@ -317,7 +317,12 @@ class LiveRegions:
         """Waits up to TIMEOUT seconds for the text to be spoken politely; whether it was, once, and through the
         live regions alone, and what was said (the polite regions' texts as they last were, and any message
         handed to ariaNotify)."""
-        regions = until(self.regions, lambda regions: ("polite", text) in regions, timeout)
+        def heard():
+            # A region's text may end in a no-break space, which no screen reader speaks: the page makes the
+            # same message twice in a row differ so.
+            return [(politeness, said.strip()) for politeness, said in self.regions()]
+
+        regions = until(heard, lambda regions: ("polite", text) in regions, timeout)
         polite = [said for politeness, said in regions if politeness == "polite"]
         notified = self.notified() or []
         return polite.count(text) == 1 and not notified, \

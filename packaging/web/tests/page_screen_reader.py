@@ -64,9 +64,10 @@ def says(*words):
 
 
 def after_tab(fresh):
-    """What Orca said after its echo of the last Tab pressed ("tab"), none if it has not echoed it."""
-    echoes = [index for index, heard in enumerate(fresh) if heard == "tab"]
-    return fresh[echoes[-1] + 1:] if echoes else []
+    """What Orca said after its echo of the last Tab pressed ("tab", "tab " in Orca 43); all it said where it
+    has not echoed it (Orca 51 echoes no Tab)."""
+    echoes = [index for index, heard in enumerate(fresh) if heard.strip() == "tab"]
+    return fresh[echoes[-1] + 1:] if echoes else fresh
 
 
 def back_to_word(word):
@@ -128,7 +129,7 @@ def one_run(language):
         settle()
         key("space")
         step(f"{word}: the results", lambda fresh: message in fresh
-             or any(heard.rstrip(".") == message for heard in fresh))
+             or any(heard.strip().rstrip(".") == message for heard in fresh))
 
     def focus_mode(what):
         """Once Orca has settled: where it last said "Browse mode", its own key for focus mode, as a user would
@@ -160,17 +161,19 @@ def one_run(language):
         # Tab pressed before that would have it heard as where the Tab went.
         step(f"{language}: the page loaded", says("Finished", "loading", "Tavrin"))
         settle()
+        passed_unheard = False
         for _ in range(MOST_TABS):
             key("Tab")
-            # Only what Orca says after its echo of this Tab tells where the focus went: Firefox's Orca may
-            # read the button from the page's text, where the focus is not. A Tab pressed before Orca has
-            # said the last one's stop would go past the button unseen.
+            # Only what Orca says after its echo of this Tab tells where the focus went, where it echoes
+            # keys: Firefox's Orca may read the button from the page's text, where the focus is not. A Tab
+            # pressed before Orca has said the last one's stop would go past the button unseen.
             try:
-                fresh = speech.wait_until(after_tab, "where Tab went", FOCUS_SECONDS * 3)
+                fresh = after_tab(speech.wait_until(after_tab, "where Tab went", FOCUS_SECONDS * 3))
             except AssertionError as silence:
                 print(f"    {silence}")
+                settle()
+                passed_unheard = True
                 continue
-            fresh = after_tab(fresh)
             if says("Finished", "loading")(fresh):
                 # Orca's reading of the page, late, not where this Tab went.
                 print(f"    {fresh}")
@@ -182,6 +185,19 @@ def one_run(language):
             if says("Enable Screen Reader")(fresh):
                 print(f"{language}: Tab to Qt's button: ok")
                 break
+            if passed_unheard:
+                # Orca says nothing of a focus move onto what its own caret is on already: Orca 43 in Firefox
+                # puts it on Qt's button as the focus comes into the page, and the Tab onto the button is
+                # silent. A user who heard nothing there goes back to it.
+                key("shift+Tab")
+                back = speech.settle(quiet=0.5, seconds=FOCUS_SECONDS)
+                print(f"    back: {back}")
+                if says("Enable Screen Reader")(back):
+                    print(f"{language}: Shift+Tab back to Qt's button: ok")
+                    break
+                key("Tab")
+                settle()
+                passed_unheard = False
         else:
             raise AssertionError(f"Orca never said Qt's button in {MOST_TABS} presses of Tab")
         focus_mode(f"{language}: Qt's button")
@@ -213,7 +229,8 @@ def one_run(language):
         step("Tab to Coder again", says("Coder"), FOCUS_SECONDS * 3)
         settle()
         key("space")
-        step("Coder again: the same results", lambda fresh: any(heard.rstrip(".") == HELLO for heard in fresh))
+        step("Coder again: the same results",
+             lambda fresh: any(heard.strip().rstrip(".") == HELLO for heard in fresh))
 
     try:
         speech.wait_for("Screen reader on.", ORCA_START_SECONDS, orca_ended)
