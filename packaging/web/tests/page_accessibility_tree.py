@@ -73,12 +73,12 @@ def states(accessible):
     return {pyatspi.stateToString(state) for state in accessible.getState().getStates()}
 
 
-def announce_screen_reader():
-    """Says on the session's bus that a screen reader runs, as Orca does: Chromium and WebKitGTK open their
+def turn_accessibility_on():
+    """Turns the session's accessibility on, as Orca does when it starts: Chromium and WebKitGTK open their
     accessibility to AT-SPI only then."""
     session = Gio.bus_get_sync(Gio.BusType.SESSION)
     session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
-                      GLib.Variant("(ssv)", ("org.a11y.Status", "ScreenReaderEnabled", GLib.Variant("b", True))),
+                      GLib.Variant("(ssv)", ("org.a11y.Status", "IsEnabled", GLib.Variant("b", True))),
                       None, 0, -1)
 
 
@@ -154,7 +154,7 @@ def main():
     scratch = tempfile.TemporaryDirectory(prefix="tavrin-tree-", ignore_cleanup_errors=True)
     with served(site) as origin, scratch as profile:
         command, environment = browser_command(engine, program, profile, f"{origin}/{FOLDER}/tavrin.html", "en-US")
-        announce_screen_reader()
+        turn_accessibility_on()
         browser = subprocess.Popen(command, env={**os.environ, **environment},
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         try:
