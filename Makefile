@@ -165,16 +165,21 @@ web-bench-here: web-here
 # WEB_RELEASES (the release that builds it hears it in web-test): Orca's English round in Chromium and Firefox
 # ESR, and the accessibility tree of every engine the release has, each release in a clean root of its own.
 WEB_RELEASES ?= 12 testing
+# The browsers whose Orca round runs in each: testing's Orca 51 says nothing of a focus move within the page in
+# its Firefox ESR, not even onto a named button, so that no round can start there (docs/web.md).
+ORCA_BROWSERS_12 = chromium;firefox
+ORCA_BROWSERS_testing = chromium
 .PHONY: web-assistive-test web-assistive-test-here
 web-assistive-test: $(WEB_RELEASES:%=web-assistive-test-on-%)
 web-assistive-test-on-%:
 	@test -f build/web/tavrin.html || { echo "no page in build/web: make web builds it" >&2; exit 1; }
 	scripts/in-debian-root --out build/web $* -- \
-		'scripts/install-dependencies --bare --web-assistive && make web-assistive-test-here SITE=/out'
+		'scripts/install-dependencies --bare --web-assistive && make web-assistive-test-here SITE=/out ORCA_BROWSERS="$(ORCA_BROWSERS_$*)"'
 web-assistive-test-here:
 	cmake -S packaging/web/tests/built-page -B build/web-assistive -DTAVRIN_SITE=$(abspath $(SITE)) \
-		-DTAVRIN_PAGE_SCREEN_READER_ROUNDS=en-US
-	ctest --test-dir build/web-assistive --output-on-failure
+		-DTAVRIN_PAGE_SCREEN_READER_ROUNDS=en-US $(if $(ORCA_BROWSERS),"-DTAVRIN_PAGE_SCREEN_READER_ENGINES=$(ORCA_BROWSERS)")
+	# Verbose: what Orca said, and any round tried again, stay in the log when they pass.
+	ctest --test-dir build/web-assistive --verbose
 
 # Every slow input that CI and the cross builds need, filled up front, so that a new machine fills them early
 # and CI then runs warm (docs/ci.md): this machine's tools; each release's clean root, with every package its
