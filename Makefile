@@ -168,7 +168,7 @@ WEB_RELEASES ?= 12 testing
 # The browsers whose Orca round runs in each: testing's Orca 51 says nothing of a focus move within the page in
 # its Firefox ESR, not even onto a named button, so that no round can start there (docs/web.md).
 ORCA_BROWSERS_12 = chromium;firefox
-ORCA_BROWSERS_testing = chromium
+ORCA_BROWSERS_testing = chromium;firefox
 .PHONY: web-assistive-test web-assistive-test-here
 web-assistive-test: $(WEB_RELEASES:%=web-assistive-test-on-%)
 web-assistive-test-on-%:

@@ -31,6 +31,7 @@ sys.dont_write_bytecode = True  # nothing written into the checkout
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "window", "tests"))
 from orca_speech import ORCA_START_SECONDS, SPEECH_SECONDS, end_process, key, start_orca, stop_orca  # noqa: E402
 from desktop_browser import browser_command  # noqa: E402
+from gi.repository import Gio, GLib  # noqa: E402
 
 HELLO = "Letter sum 52, Encoded word URYYB, Encoded letter sum 91"
 ERREUR = "Letter sum Erreur"
@@ -46,6 +47,20 @@ LANGUAGES = {
 MOST_TABS = 16
 # Orca speaks a focus move within a second or two when it speaks it at all.
 FOCUS_SECONDS = 5
+
+
+def no_reading_on_load():
+    """Orca 51 reads a page through from its top once it has loaded (Say All), and while it reads it says
+    nothing of the focus moving; its reading ends with the synthesizer's word that it has spoken, which this
+    Orca, without one, never gets. Turned off over Orca's D-Bus service, where it has one (Orca 51): the earlier
+    ones end their reading at the first key."""
+    setting = GLib.Variant("(ssv)", ("org.gnome.Orca1.DocumentPresenter", "SayAllOnLoad", GLib.Variant("b", False)))
+    try:
+        Gio.bus_get_sync(Gio.BusType.SESSION).call_sync(
+            "org.gnome.Orca1.Service", "/org/gnome/Orca1/Service/DocumentPresenter",
+            "org.freedesktop.DBus.Properties", "Set", setting, None, Gio.DBusCallFlags.NO_AUTO_START, 10000)
+    except GLib.Error as error:
+        print(f"    (Orca's reading on load left as it is: {error.message})")
 
 
 class StepFailed(Exception):
@@ -234,6 +249,7 @@ def one_run(language):
 
     try:
         speech.wait_for("Screen reader on.", ORCA_START_SECONDS, orca_ended)
+        no_reading_on_load()
         if language is None:
             english()
         else:
