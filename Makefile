@@ -165,19 +165,15 @@ web-bench-here: web-here
 # WEB_RELEASES (the release that builds it hears it in web-test): Orca's English round in Chromium and Firefox
 # ESR, and the accessibility tree of every engine the release has, each release in a clean root of its own.
 WEB_RELEASES ?= 12 testing
-# The browsers whose Orca round runs in each: testing's Orca 51 says nothing of a focus move within the page in
-# its Firefox ESR, not even onto a named button, so that no round can start there (docs/web.md).
-ORCA_BROWSERS_12 = chromium;firefox
-ORCA_BROWSERS_testing = chromium;firefox
 .PHONY: web-assistive-test web-assistive-test-here
 web-assistive-test: $(WEB_RELEASES:%=web-assistive-test-on-%)
 web-assistive-test-on-%:
 	@test -f build/web/tavrin.html || { echo "no page in build/web: make web builds it" >&2; exit 1; }
 	scripts/in-debian-root --out build/web $* -- \
-		'scripts/install-dependencies --bare --web-assistive && make web-assistive-test-here SITE=/out ORCA_BROWSERS="$(ORCA_BROWSERS_$*)"'
+		'scripts/install-dependencies --bare --web-assistive && make web-assistive-test-here SITE=/out'
 web-assistive-test-here:
 	cmake -S packaging/web/tests/built-page -B build/web-assistive -DTAVRIN_SITE=$(abspath $(SITE)) \
-		-DTAVRIN_PAGE_SCREEN_READER_ROUNDS=en-US $(if $(ORCA_BROWSERS),"-DTAVRIN_PAGE_SCREEN_READER_ENGINES=$(ORCA_BROWSERS)")
+		-DTAVRIN_PAGE_SCREEN_READER_ROUNDS=en-US
 	# Verbose: what Orca said, and any round tried again, stay in the log when they pass.
 	ctest --test-dir build/web-assistive --verbose
 

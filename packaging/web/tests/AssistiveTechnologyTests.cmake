@@ -30,11 +30,7 @@ endif()
 set(programs_chromium "${CHROMIUM}")
 set(programs_firefox "${FIREFOX}")
 set(programs_webkit "${MINIBROWSER}")
-# The browsers whose Orca round runs: TAVRIN_PAGE_SCREEN_READER_ENGINES, Chromium and Firefox when unset.
-if(NOT DEFINED TAVRIN_PAGE_SCREEN_READER_ENGINES)
-    set(TAVRIN_PAGE_SCREEN_READER_ENGINES chromium firefox)
-endif()
-foreach(engine IN LISTS TAVRIN_PAGE_SCREEN_READER_ENGINES)
+foreach(engine IN ITEMS chromium firefox)
     if(programs_${engine} AND ORCA)
         add_test(NAME web_screen_reader_${engine}
             COMMAND "${session}" "${Python3_EXECUTABLE}" "${tests}/page_screen_reader.py" ${engine}
