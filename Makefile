@@ -171,10 +171,10 @@ web-assistive-test-on-%:
 	@test -f build/web/tavrin.html || { echo "no page in build/web: make web builds it" >&2; exit 1; }
 	scripts/in-debian-root --out build/web $* -- \
 		'scripts/install-dependencies --bare --web-assistive && make web-assistive-test-here SITE=/out'
+# Verbose: what Orca said, and any round tried again, stay in the log when the tests pass.
 web-assistive-test-here:
 	cmake -S packaging/web/tests/built-page -B build/web-assistive -DTAVRIN_SITE=$(abspath $(SITE)) \
 		-DTAVRIN_PAGE_SCREEN_READER_ROUNDS=en-US
-	# Verbose: what Orca said, and any round tried again, stay in the log when they pass.
 	ctest --test-dir build/web-assistive --verbose
 
 # Every slow input that CI and the cross builds need, filled up front, so that a new machine fills them early
