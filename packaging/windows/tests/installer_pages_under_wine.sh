@@ -42,8 +42,11 @@ expect "the footer names Nullsoft" "$(has "$licence" Nullsoft)" no
 press_enter
 page_with "Destination Folder" >/dev/null
 press_enter
-finish=$(page_with "&Finish")
+# The Next button is relabelled "Finish" before the finish page's own controls are there (once seen in CI):
+# the page is there when its check box is.
+finish=$(page_with "Run Tavrin A=1") || finish=""
 expect '"Run Tavrin A=1" on the finish page' "$(has "$finish" "Run Tavrin A=1")" yes
+expect '"Finish" on the finish page' "$(has "$finish" "&Finish")" yes
 press_enter
 
 # Started by the installer, so waited for, not launched; closed through the window manager.
