@@ -25,13 +25,25 @@ def wait_for(condition, what, seconds=10):
         time.sleep(0.05)
 
 
-def find_application(pid):
-    """The accessible application of the process, or None while it has not registered."""
-    # libatspi keeps the list of applications up to date from the registry's events, which a main loop
-    # takes in; these clients have none, so they let them in here.
+def let_events_in():
+    """Takes in the registry's events, from which libatspi keeps its list of applications and their trees up
+    to date: a main loop would, and these clients have none."""
     context = GLib.MainContext.default()
     while context.iteration(False):
         pass
+
+
+def states(accessible):
+    return {pyatspi.stateToString(state) for state in accessible.getState().getStates()}
+
+
+def text_of(accessible):
+    return accessible.queryText().getText(0, -1)
+
+
+def find_application(pid):
+    """The accessible application of the process, or None while it has not registered."""
+    let_events_in()
     for application in pyatspi.Registry.getDesktop(0):
         if application is not None and application.get_process_id() == pid:
             return application

@@ -16,19 +16,11 @@ import unittest
 import pyatspi
 from gi.repository import Atspi, Gio, GLib
 
-from accessibility_client import find_application, wait_for
+from accessibility_client import find_application, states, text_of, wait_for
 
 PROGRAM = sys.argv.pop(1)
 
 OVERFLOW_SENTENCE = "A length or a letter sum went past 32767, so the results stop there; the program goes on."
-
-
-def states(accessible):
-    return {pyatspi.stateToString(state) for state in accessible.getState().getStates()}
-
-
-def text_of(accessible):
-    return accessible.queryText().getText(0, -1)
 
 
 def descendants(accessible):

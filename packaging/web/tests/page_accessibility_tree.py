@@ -23,7 +23,7 @@ import tempfile
 sys.dont_write_bytecode = True  # nothing written into the checkout
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "window", "tests"))
 import pyatspi  # noqa: E402
-from accessibility_client import wait_for  # noqa: E402
+from accessibility_client import let_events_in, states, text_of, wait_for  # noqa: E402
 from desktop_browser import browser_command  # noqa: E402
 from gi.repository import Gio, GLib  # noqa: E402
 from orca_speech import end_process, key  # noqa: E402
@@ -48,14 +48,6 @@ HELLO = ("Hello", "52", "URYYB", "91")
 LOAD_SECONDS = 90
 
 
-def let_events_in():
-    # libatspi learns of new applications and trees from the registry's events, which a main loop takes in;
-    # this client has none, so it lets them in here.
-    context = GLib.MainContext.default()
-    while context.iteration(False):
-        pass
-
-
 def descendants(accessible):
     """Every accessible below this one; one that goes away while it is read is passed over."""
     try:
@@ -67,10 +59,6 @@ def descendants(accessible):
             continue
         yield child
         yield from descendants(child)
-
-
-def states(accessible):
-    return {pyatspi.stateToString(state) for state in accessible.getState().getStates()}
 
 
 def turn_accessibility_on():
@@ -109,10 +97,6 @@ def controls(document):
     """The mirror's controls of CONTROLS, in that order, once every one is in the page's tree; None before."""
     found = [find_in(document, role, name) for role, name, _, _ in CONTROLS]
     return found if all(found) else None
-
-
-def text_of(accessible):
-    return accessible.queryText().getText(0, -1)
 
 
 def values(found):
