@@ -57,13 +57,13 @@ class AccessibilityTree(LiveRegions):
         return None
 
 
-def start(chromium, language="en-US", scripts=()):
+def start(chromium, language="en-US"):
     """Chromium with its console, its error log and its accessibility tree read, and the page's window and
-    breaches of its policy watched from the page's start, with SCRIPTS run before the page's own too."""
+    breaches of its policy watched from the page's start."""
     driver = engines.start("chromium", chromium, language=language)
     for domain in ("Log", "Accessibility"):
         driver.browser.call(f"{domain}.enable")
-    for script in (WATCH_FOR_WINDOW, WATCH_FOR_VIOLATIONS, *scripts):
+    for script in (WATCH_FOR_WINDOW, WATCH_FOR_VIOLATIONS):
         driver.browser.call("Page.addScriptToEvaluateOnNewDocument", {"source": script})
     return driver
 
