@@ -28,10 +28,10 @@ if ("serviceWorker" in navigator) {
     const notice = document.createElement("p");
     notice.id = "update";
     notice.setAttribute("role", "status");
-    notice.append("A new release of Tavrin A=1 is ready. ");
+    notice.append(self.tavrinWords.new_release + " ");
     const button = document.createElement("button");
     button.type = "button";
-    button.textContent = "Reload";
+    button.textContent = self.tavrinWords.reload;
     button.addEventListener("click", () => location.reload());
     notice.append(button);
     document.body.append(notice);

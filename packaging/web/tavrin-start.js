@@ -1,17 +1,26 @@
 // SPDX-FileCopyrightText: 2026 The Tavrin A=1 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Starts the program in the page's screen element, and says so when it cannot start or has ended; then hands
-// the program the whole faces of its fonts, whose subsets drew the first paint. A file of its own, as the
-// page's Content-Security-Policy runs no inline script.
+// Starts the program in the page's screen element, from what tavrin-loading.js has compiled, and says so
+// when it cannot start or has ended; then hands the program the whole faces of its fonts, whose subsets drew
+// the first paint. A file of its own, as the page's Content-Security-Policy runs no inline script.
 "use strict";
 // The page's files of the faces, as the program names them (window/page_fonts.h).
 const FULL_FACES = ["DejaVuSans.ttf", "LiberationSans-Bold.ttf"];
 
 (async () => {
+  const words = self.tavrinWords;
+  const loading = document.getElementById("loading");
   const status = document.getElementById("status");
+  // A message instead of the bar, heard as soon as it shows.
+  const say = (text) => {
+    document.getElementById("progress")?.remove();
+    status.removeAttribute("aria-hidden");
+    status.setAttribute("role", "alert");
+    status.textContent = text;
+  };
   if (typeof WebAssembly !== "object") {
-    status.textContent = "Tavrin A=1 needs a browser that runs WebAssembly; this one does not.";
+    say(words.no_webassembly);
     return;
   }
   let program;
@@ -20,16 +29,16 @@ const FULL_FACES = ["DejaVuSans.ttf", "LiberationSans-Bold.ttf"];
       qt: {
         containerElements: [document.getElementById("screen")],
         entryFunction: window.tavrin_entry,
-        onLoaded: () => status.remove(),
+        ...(self.tavrinProgram ? { module: self.tavrinProgram } : {}),
+        onLoaded: () => loading.remove(),
         onExit: () => {
-          document.getElementById("screen").remove();
-          document.body.append(status);
-          status.textContent = "Tavrin A=1 has ended. Reload the page to start it again.";
+          document.getElementById("screen").replaceWith(loading);
+          say(words.ended);
         },
       },
     });
   } catch (error) {
-    status.textContent = "Tavrin A=1 could not start: " + error;
+    say(words.could_not_start.replace("{error}", error));
     return;
   }
   // The window is up: the whole faces draw any text pasted into it, of whatever script. The page reports how
