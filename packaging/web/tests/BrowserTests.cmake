@@ -56,6 +56,11 @@ add_test(NAME web_first_paint_fonts_cover_catalogues
     COMMAND "${Python3_EXECUTABLE}" "${tests}/fonts_cover_catalogues.py" "${PROJECT_SOURCE_DIR}/window/translations"
         ${first_paint_fonts})
 set_tests_properties(web_first_paint_fonts_cover_catalogues PROPERTIES TIMEOUT 60)
+# The page's own words in every language of the program's catalogues.
+add_test(NAME web_page_texts_complete
+    COMMAND "${Python3_EXECUTABLE}" "${tests}/page_texts_complete.py" "${CMAKE_CURRENT_SOURCE_DIR}/page_texts.json"
+        "${PROJECT_SOURCE_DIR}/window/translations")
+set_tests_properties(web_page_texts_complete PROPERTIES TIMEOUT 60)
 add_test(NAME web_zip_contents COMMAND "${tests}/check_zip.sh" "${zip}")
 set_tests_properties(web_zip_contents PROPERTIES TIMEOUT 60)
 tavrin_add_zip_times_test(web_zip_times "${zip}")

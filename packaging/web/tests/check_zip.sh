@@ -4,11 +4,11 @@
 #
 # usage: check_zip.sh ZIP
 #
-# Checks the web zip: the page, the program, Qt's loader, the whole faces of the program's fonts and the
+# Checks the web zip: the page, its words and loading script, the program, Qt's loader, the whole faces of the program's fonts and the
 # favicon, what installs the page (the app manifest, its icons, the service worker and the page's scripts and
 # style sheet), the licence notices of all that the program holds with their index, and the program's source,
-# which unpacks into a tree with the build and the script that builds its Qt with the patches it applies; and
-# nothing else. Every URL of the page is relative, so that it works from any folder of any server.
+# which unpacks into a tree with the build and the script that builds its Qt with the patches it applies; each
+# file that compresses, precompressed beside itself; and nothing else. Every URL of the page is relative, so that it works from any folder of any server.
 set -euo pipefail
 zip=$1
 work=$(mktemp -d)
@@ -22,12 +22,25 @@ tarball=$(cd "$top" && ls source/tavrin-*.tar.gz)
 notices=(README.txt GPL-3.0-or-later.txt LGPL-3.0.txt Qt.txt Emscripten.txt Liberation.txt DejaVu.txt FreeType.txt
   HarfBuzz.txt libpng.txt zlib.txt PCRE2.txt double-conversion.txt easing.txt TinyCBOR.txt MD4-MD5.txt SHA-2.txt
   SHA-3.txt Unicode.txt)
-page_files=(tavrin.html tavrin.css tavrin-start.js tavrin.js tavrin.wasm qtloader.js favicon.ico manifest.json
-  icon-192.png icon-512.png offline.js DejaVuSans.ttf LiberationSans-Bold.ttf)
-listed=("${page_files[@]}" service-worker.js "$tarball" "${notices[@]/#/LICENSES/}")
+page_files=(tavrin.html tavrin.css tavrin-texts.js tavrin-loading.js tavrin-start.js tavrin.js tavrin.wasm qtloader.js
+  favicon.ico manifest.json icon-192.png icon-512.png offline.js DejaVuSans.ttf LiberationSans-Bold.ttf)
+# Each file that compresses has its brotli and gzip files beside it, for the servers to send as they are.
+compressed=()
+for file in "${page_files[@]}" service-worker.js "${notices[@]/#/LICENSES/}"; do
+  [[ $file == *.png ]] || compressed+=("$file")
+done
+listed=("${page_files[@]}" service-worker.js "$tarball" "${notices[@]/#/LICENSES/}" "${compressed[@]/%/.br}"
+  "${compressed[@]/%/.gz}")
 diff <(printf '%s\n' "${listed[@]}" | LC_ALL=C sort) <(cd "$top" && find . -type f | sed 's|^\./||' | LC_ALL=C sort) \
   || fail "the zip holds other files than the listed ones (< listed, > in the zip)"
 
+for file in "${compressed[@]}"; do
+  cmp -s <(brotli -d -c "$top/$file.br") "$top/$file" || fail "$file.br is not $file"
+  cmp -s <(gzip -d -c "$top/$file.gz") "$top/$file" || fail "$file.gz is not $file"
+  # No name and no time in the gzip header (flag bits FNAME and FCOMMENT unset, MTIME zero).
+  header=$(head -c 8 "$top/$file.gz" | od -An -tx1 | tr -d ' \n')
+  [[ $((0x${header:6:2} & 0x18)) == 0 && ${header:8:8} == 00000000 ]] || fail "$file.gz holds a name or a time"
+done
 for notice in "${notices[@]}"; do
   [[ -s "$top/LICENSES/$notice" ]] || fail "LICENSES/$notice is empty"
 done

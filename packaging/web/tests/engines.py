@@ -159,7 +159,7 @@ class Firefox(Driver):
 
     engine = "firefox"
 
-    def __init__(self, program, width, height):
+    def __init__(self, program, width, height, language="en-US"):
         from websockets.sync.client import connect
 
         self._scratch = tempfile.mkdtemp(prefix="tavrin-firefox-")
@@ -171,7 +171,7 @@ class Firefox(Driver):
             for name, value in (("browser.shell.checkDefaultBrowser", False),
                                 ("datareporting.policy.dataSubmissionEnabled", False),
                                 ("browser.aboutwelcome.enabled", False),
-                                ("intl.accept_languages", "en-US")):
+                                ("intl.accept_languages", language)):
                 prefs.write(f"user_pref({json.dumps(name)}, {json.dumps(value)});\n")
         environment = scratch_environment(self._scratch)
         environment["MOZ_HEADLESS_WIDTH"], environment["MOZ_HEADLESS_HEIGHT"] = str(width), str(height)
@@ -282,9 +282,11 @@ class WebKit(Driver):
     # in 100 with six browsers at a time.
     SKIA_FAULT = re.compile(r"error: \d+: [a-z ]+ is too large: \d+")
 
-    def __init__(self, program, width, height):
+    def __init__(self, program, width, height, language="en-US"):
         self._scratch = tempfile.mkdtemp(prefix="tavrin-webkit-")
         environment = scratch_environment(self._scratch)
+        # WebKitGTK gives the page the languages of the environment, in gettext's form.
+        environment["LANGUAGE"] = ":".join(tag.replace("-", "_") for tag in language.split(","))
         self._display = subprocess.Popen(
             ["Xvfb", "-displayfd", "1", "-screen", "0", f"{width + 200}x{height + 200}x24", "-nolisten", "tcp",
              "-auth", os.path.join(self._scratch, "xauthority")],
@@ -397,12 +399,12 @@ def start(engine, program, width=800, height=600, **options):
     return ENGINES[engine](program, width, height, **options)
 
 
-def run_in(engine, program, body):
+def run_in(engine, program, body, **options):
     """body(driver) in a new browser of ENGINE, closed after it, and its value; once more, in another new
     browser, if the first was lost to a known fault of the browser's own (BrowserFault)."""
     for attempt in (1, 2):
         started = time.monotonic()
-        driver = start(engine, program)
+        driver = start(engine, program, **options)
         print(f"        {engine} started in {time.monotonic() - started:.2f} s")
         try:
             return body(driver)

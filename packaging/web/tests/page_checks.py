@@ -184,12 +184,32 @@ class Checks:
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
+    """A server that sends every file as it is, as python3 -m http.server does; while `released` is clear, it
+    holds back the program's bytes, so that a test can read the page as it loads."""
+
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm",
                       ".js": "text/javascript"}
     requested = []
+    released = threading.Event()
+    released.set()
+
+    def do_GET(self):
+        if self.path.split("?")[0].endswith((".wasm", ".wasm.gz")):
+            Handler.released.wait(60)
+        super().do_GET()
 
     def log_message(self, format, *args):  # noqa: A002 - the base class's name
         Handler.requested.append(self.path)
+
+
+@contextlib.contextmanager
+def program_held():
+    """The program's bytes held back by the server until the block ends."""
+    Handler.released.clear()
+    try:
+        yield
+    finally:
+        Handler.released.set()
 
 
 def serve(folder, port=0):
@@ -329,6 +349,52 @@ class LiveRegions:
             polite + [f"ariaNotify {priority}: {message}" for priority, message in notified]
 
 
+# The page as it loads: its language, its words, the loading bar (the name it is known by, its value and its
+# end) and the links below the window.
+LOADING = """(() => {
+    const bar = document.getElementById('progress');
+    const named = bar && document.getElementById(bar.getAttribute('aria-labelledby'));
+    return {lang: document.documentElement.lang, heading: document.querySelector('h1')?.textContent,
+            summary: document.getElementById('summary')?.textContent,
+            bar: bar && [named?.textContent, named?.getAttribute('aria-hidden'), bar.value, bar.max],
+            links: [...document.querySelectorAll('footer a')].map(link => [link.textContent, link.getAttribute('href')])};
+})()"""
+# The page's own words, in each of its languages.
+PAGE_TEXTS = json.load(open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "page_texts.json"),
+                            encoding="utf-8"))
+
+
+def check_loading(driver, check, site, origin, language, under):
+    """The page in LANGUAGE as it loads, the program held back by the server: its words, the loading bar
+    (drawn, named by its text alone, at 0 of the program's bytes) and the links to the licences and source,
+    which the folder holds; then the bar gone with the window up."""
+    words = PAGE_TEXTS[language]
+    with program_held():
+        driver.open(f"{origin}/{FOLDER}/tavrin.html")
+        # Once the loading script has run: the HTML has the page's words in English before that.
+        page = driver.wait_for("self.tavrinLanguage && document.getElementById('progress') && (" + LOADING + ")",
+                               timeout=30)
+        if not check(page is not None, f"{under}, the page shows its loading bar"):
+            return
+        check(page["lang"] == language, f"{under}, the page's language is {language} (got {page['lang']})")
+        check([page["heading"], page["summary"]] == ["Tavrin A=1", words["summary"]],
+              f"{under}, the heading and the sentence above the window (got {[page['heading'], page['summary']]})")
+        program = os.path.getsize(os.path.join(site, "tavrin.wasm"))
+        check(page["bar"] == [words["loading"], "true", 0, program],
+              f"{under}, the bar is named \"{words['loading']}\" by its text, which is not read twice, at 0 of "
+              f"{program} bytes (got {page['bar']})")
+        tarball = next(name for name in os.listdir(os.path.join(site, "source")) if name.endswith(".tar.gz"))
+        expected = [[words["licences"], "LICENSES/README.txt"], [words["source"], f"source/{tarball}"]]
+        check(page["links"] == expected, f"{under}, the links to the licences and the source (got {page['links']})")
+        box = driver.evaluate("(b => [b.left, b.top, b.width, b.height])"
+                              "(document.getElementById('progress').getBoundingClientRect())")
+        ink = len(set(driver.screenshot(*box).pixels()))
+        check(ink > 1, f"{under}, the bar is drawn ({ink} colours in its {box[2]:.0f} x {box[3]:.0f} pixels)")
+    shown = driver.wait_for(WINDOW_SHOWN, timeout=60)
+    gone = driver.evaluate("document.getElementById('progress') === null")
+    check(shown is not None and gone, f"{under}, once the program is in, the window shows and the bar is gone")
+
+
 def check_window(driver, check, site, origin, ears=(), shown_at=WINDOW_SHOWN):
     """The checks every engine can make, on the page served at ORIGIN (served()); EARS are more listeners
     like LiveRegions, each asked whatever the page speaks. Returns whether the window showed."""
@@ -340,11 +406,10 @@ def check_window(driver, check, site, origin, ears=(), shown_at=WINDOW_SHOWN):
             said, regions = ear(SPOKEN[case])
             check(said, f"{when}, {ear.name} says \"{SPOKEN[case]}\" once (heard: {regions})")
 
-    driver.open(f"{origin}/{FOLDER}/tavrin.html")
+    check_loading(driver, check, site, origin, "en", "at the start")
     shown = driver.wait_for(shown_at, timeout=60)
     if not check(shown is not None, "the window shows"):
         return False
-    print(f"        the window was up {shown / 1000:.2f} s after navigation began")
     titles = driver.evaluate(TITLES)
     check(titles == [" Tavrin A=1"], f"the window's title is \" Tavrin A=1\" (got {titles})")
     check(driver.evaluate("document.title") == "Tavrin A=1", "the page's title names the program")

@@ -17,7 +17,7 @@ import sys
 sys.dont_write_bytecode = True  # nothing written into the checkout
 import engines  # noqa: E402
 from page_checks import (CLIENT_AREA, COMMAND1, HELLO, REPORT_AREA, SHADOW, TITLES, WATCH_FOR_WINDOW,  # noqa: E402
-                         FOLDER, Checks, LiveRegions, Page, check_window, is_ink, served, turn_mirror_on, until)
+                         FOLDER, Checks, LiveRegions, Page, check_loading, check_window, is_ink, served, turn_mirror_on, until)
 
 # The close box, the last of the buttons in the window's title bar.
 CLOSE_BOX = f"""(() => {{
@@ -35,13 +35,14 @@ document.addEventListener('securitypolicyviolation',
     event => window.tavrinViolations.push(event.violatedDirective + ' ' + event.blockedURI + ' ' + event.sample));
 """
 FRENCH_HELLO = "Somme des lettres 52, Mot codé URYYB, Somme des lettres codées 91"
-# The browser's languages, what a screen reader hears after Hello in the first of them the program has, and the
+# The browser's languages, the first of them the program and the page have, what a screen reader hears after
+# Hello in it, and the
 # overflow report's sentence and its icon's name in it (or None). Polish takes letters of Latin Extended-A.
 LANGUAGES = [
-    ("ja,pl-PL", "Suma liter 52, Zakodowane słowo URYYB, Suma zakodowanych liter 91",
+    ("ja,pl-PL", "pl", "Suma liter 52, Zakodowane słowo URYYB, Suma zakodowanych liter 91",
      ("Długość lub suma liter przekroczyła 32767, więc wyniki kończą się w tym miejscu; program działa dalej.",
       "Błąd")),
-    ("sv-SE,pt-PT,pt-BR", "Soma das letras 52, Palavra codificada URYYB, Soma das letras codificadas 91", None),
+    ("sv-SE,pt-PT,pt-BR", "pt", "Soma das letras 52, Palavra codificada URYYB, Soma das letras codificadas 91", None),
 ]
 
 
@@ -135,12 +136,12 @@ def main():
         finally:
             driver.close()
 
-        for languages, hello, report in LANGUAGES:
+        for languages, language, hello, report in LANGUAGES:
             under = f"under a browser in {languages}"
             driver = start(chromium, language=languages)
             page = Page(driver)
             try:
-                driver.open(f"{origin}/{FOLDER}/tavrin.html")
+                check_loading(driver, check, site, origin, language, under)
                 if not check(driver.wait_for("window.tavrinShownAt", timeout=60) is not None,
                              f"{under}, the window shows"):
                     continue

@@ -4,7 +4,8 @@
 """usage: page_in_engine.py ENGINE PROGRAM SITE
 
 The checks of the page that every browser engine can make (page_checks.py), in one of them (chromium, firefox
-or webkit, engines.py; PROGRAM is the browser, or for webkit its WebDriver). Chromium's test,
+or webkit, engines.py; PROGRAM is the browser, or for webkit its WebDriver), then the page's words as it
+loads under a browser of another language. Chromium's test,
 page_in_chromium.py, runs the same checks with those that need its DevTools protocol.
 """
 
@@ -13,7 +14,7 @@ import sys
 
 sys.dont_write_bytecode = True  # nothing written into the checkout
 import engines  # noqa: E402
-from page_checks import Checks, check_window, served  # noqa: E402
+from page_checks import Checks, check_loading, check_window, served  # noqa: E402
 
 
 def main():
@@ -21,6 +22,10 @@ def main():
     check = Checks()
     with served(site) as origin:
         engines.run_in(engine, program, lambda driver: check_window(driver, check, site, origin))
+        # The page's words in the first of the browser's languages that the page has, with letters beyond ASCII.
+        engines.run_in(engine, program, lambda driver: check_loading(driver, check, site, origin, "pl",
+                                                                     "under a browser in ja,pl-PL"),
+                       language="ja,pl-PL")
     return check.summary()
 
 
