@@ -56,7 +56,9 @@ def main():
         out.write("// SPDX-FileCopyrightText: 2026 The Tavrin A=1 developers\n"
                   "// SPDX-License-Identifier: GPL-3.0-or-later\n"
                   "// The page's own words in each of its languages, written by the build from page_texts.json.\n"
-                  f"self.tavrinTexts = {json.dumps(texts, ensure_ascii=False, indent=1)};\n")
+                  f"self.tavrinTexts = {json.dumps(texts, ensure_ascii=False, indent=1)};\n"
+                  "// Their English in the page is not drawn until tavrin-loading.js has put in the visitor's.\n"
+                  "document.documentElement.classList.add(\"words-pending\");\n")
 
 
 if __name__ == "__main__":

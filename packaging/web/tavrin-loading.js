@@ -25,6 +25,7 @@ for (const id of ["summary", "free_software", "licences", "source"]) {
   document.getElementById(id.replaceAll("_", "-")).textContent = self.tavrinWords[id];
 }
 document.getElementById("status").textContent = self.tavrinWords.loading;
+document.documentElement.classList.remove("words-pending");
 
 // A browser without streams leaves the download to the program's own loader.
 if (typeof WebAssembly === "object" && typeof TransformStream === "function") {

@@ -114,6 +114,11 @@ class Speech:
                 return
             self._arrived.wait(min(changed + quiet, deadline) - now)
 
+    def everything(self):
+        """All that Orca has said, from its start."""
+        with self._arrived:
+            return list(self._spoken)
+
     def last_of(self, *texts):
         """The one of TEXTS that Orca said last, of all it has said; None if it said none of them."""
         with self._arrived:

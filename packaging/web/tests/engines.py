@@ -285,8 +285,15 @@ class WebKit(Driver):
     def __init__(self, program, width, height, language="en-US"):
         self._scratch = tempfile.mkdtemp(prefix="tavrin-webkit-")
         environment = scratch_environment(self._scratch)
-        # WebKitGTK gives the page the languages of the environment, in gettext's form.
-        environment["LANGUAGE"] = ":".join(tag.replace("-", "_") for tag in language.split(","))
+        if language != "en-US":
+            # WebKitGTK gives the page one language, its process's locale's, which a build machine has only
+            # as C: made here from glibc's sources of the locale, for this browser alone.
+            name = language.replace("-", "_") + ".UTF-8"
+            locales = os.path.join(self._scratch, "locales")
+            os.makedirs(locales)
+            subprocess.run(["localedef", "-i", language.replace("-", "_"), "-f", "UTF-8",
+                            os.path.join(locales, name)], check=True, stdout=subprocess.DEVNULL)
+            environment.update(LOCPATH=locales, LC_ALL=name)
         self._display = subprocess.Popen(
             ["Xvfb", "-displayfd", "1", "-screen", "0", f"{width + 200}x{height + 200}x24", "-nolisten", "tcp",
              "-auth", os.path.join(self._scratch, "xauthority")],

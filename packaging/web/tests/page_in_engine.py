@@ -22,10 +22,12 @@ def main():
     check = Checks()
     with served(site) as origin:
         engines.run_in(engine, program, lambda driver: check_window(driver, check, site, origin))
-        # The page's words in the first of the browser's languages that the page has, with letters beyond ASCII.
+        # The page's words in the first of the browser's languages that the page has, with letters beyond ASCII
+        # (WebKitGTK gives a page one language).
+        languages = "pl-PL" if engine == "webkit" else "ja,pl-PL"
         engines.run_in(engine, program, lambda driver: check_loading(driver, check, site, origin, "pl",
-                                                                     "under a browser in ja,pl-PL"),
-                       language="ja,pl-PL")
+                                                                     f"under a browser in {languages}"),
+                       language=languages)
     return check.summary()
 
 

@@ -5,8 +5,8 @@
 """What a real screen reader (Orca) says of the page, used from the keyboard alone, in one browser.
 
 Run inside accessibility_session.sh: Orca and the browser (its own profile, on the session's display and
-accessibility bus) see nothing of the desktop's. The page is served from 127.0.0.1. As a blind user would:
-Tab until Orca says Qt's hidden "Enable Screen Reader" button, activate it (Orca must then say the word
+accessibility bus) see nothing of the desktop's. The page is served from 127.0.0.1. Where Orca reads the page
+as it loads, it must say the loading bar, once. As a blind user would: Tab until Orca says Qt's hidden "Enable Screen Reader" button, activate it (Orca must then say the word
 field, where the focus is), type Hello, Tab to "Coder" and press it, Tab through the three results (Orca
 must say each one's name and value), back to the word, then abc1, Hello, and "Coder" once more: Orca must
 say each of the four results, the same message twice in a row too. Then, in a browser of another language
@@ -17,23 +17,23 @@ usage: page_screen_reader.py chromium|firefox|webkit BROWSER SITE [LANGUAGE...]
 one, or every round
 """
 
-import functools
-import http.server
 import os
 import re
 import shutil
 import subprocess
 import sys
 import tempfile
-import threading
 
 sys.dont_write_bytecode = True  # nothing written into the checkout
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "window", "tests"))
 from orca_speech import ORCA_START_SECONDS, SPEECH_SECONDS, end_process, key, start_orca, stop_orca  # noqa: E402
 from desktop_browser import browser_command  # noqa: E402
+from page_checks import PAGE_TEXTS, Handler, serve  # noqa: E402
 from gi.repository import Gio, GLib  # noqa: E402
 
 HELLO = "Letter sum 52, Encoded word URYYB, Encoded letter sum 91"
+# The loading bar's name, as far as its ellipsis, which Orca may speak or not.
+LOADING = PAGE_TEXTS["en"]["loading"].rstrip("…")
 ERREUR = "Letter sum Erreur"
 # The result fields Tab reaches from "Coder" after Hello, each with its name and text.
 FIELDS = [("Letter sum", "52"), ("Encoded word", "URYYB"), ("Encoded letter sum", "91")]
@@ -50,7 +50,7 @@ FOCUS_SECONDS = 5
 
 
 def no_reading_on_load():
-    """Orca 51 reads a page through from its top once it has loaded (Say All), and while it reads it says
+    """Whether Orca reads the page on load. Orca 51 reads a page through from its top once it has loaded (Say All), and while it reads it says
     nothing of the focus moving; its reading ends with the synthesizer's word that it has spoken, which this
     Orca, without one, never gets. Turned off over Orca's D-Bus service, where it has one (Orca 51): the earlier
     ones end their reading at the first key."""
@@ -61,15 +61,12 @@ def no_reading_on_load():
             "org.freedesktop.DBus.Properties", "Set", setting, None, Gio.DBusCallFlags.NO_AUTO_START, 10000)
     except GLib.Error as error:
         print(f"    (Orca's reading on load left as it is: {error.message})")
+        return True
+    return False
 
 
 class StepFailed(Exception):
     """Orca did not say what a step needs."""
-
-
-class Quiet(http.server.SimpleHTTPRequestHandler):
-    def log_message(self, *arguments):
-        pass
 
 
 def says(*words):
@@ -100,9 +97,9 @@ def one_run(language):
     scratch = tempfile.mkdtemp(prefix="tavrin-screen-reader-")
     served = os.path.join(scratch, "site")
     shutil.copytree(site, served)
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Quiet, directory=served))
-    threading.Thread(target=server.serve_forever, daemon=True).start()
+    server = serve(served)
     url = f"http://127.0.0.1:{server.server_address[1]}/tavrin.html"
+    reads_on_load = True
 
     speech, orca, orca_ended = start_orca()
     browser = None
@@ -174,7 +171,15 @@ def one_run(language):
         # The page is up once Orca has said it has loaded it; the window (and Qt's button) comes after the
         # program. Orca then reads the page's text, the button's name with it, where the focus may not be: a
         # Tab pressed before that would have it heard as where the Tab went.
-        step(f"{language}: the page loaded", says("Finished", "loading", "Tavrin"))
+        # The program held back by the server until Orca, reading the page, has said the loading bar, which it
+        # then says no more as the bytes come and go.
+        Handler.released.clear()
+        try:
+            step(f"{language}: the page loaded", says("Finished", "loading", "Tavrin"))
+            if reads_on_load and language == "en-US":
+                step(f"{language}: the loading bar", lambda fresh: any(LOADING in heard for heard in fresh))
+        finally:
+            Handler.released.set()
         settle()
         passed_unheard = False
         for _ in range(MOST_TABS):
@@ -215,6 +220,11 @@ def one_run(language):
                 passed_unheard = False
         else:
             raise AssertionError(f"Orca never said Qt's button in {MOST_TABS} presses of Tab")
+        if reads_on_load and language == "en-US":
+            loading = [heard for heard in speech.everything() if LOADING in heard]
+            if len(loading) != 1:
+                raise AssertionError(f"Orca said the loading bar {len(loading)} times, not once: {loading}")
+            print(f"{language}: the loading bar said once, the window then: ok")
         focus_mode(f"{language}: Qt's button")
         key("space")
         step(f"{language}: the focus in the word field once the mirror is on", says(field))
@@ -249,7 +259,7 @@ def one_run(language):
 
     try:
         speech.wait_for("Screen reader on.", ORCA_START_SECONDS, orca_ended)
-        no_reading_on_load()
+        reads_on_load = no_reading_on_load()
         if language is None:
             english()
         else:
