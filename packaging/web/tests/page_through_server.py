@@ -148,7 +148,8 @@ def in_browser(check, engine, browser, server, top, page):
     try:
         with web_servers.running(server, top) as origin:
             driver.open(f"{origin}/{url}")
-            window_codes_hello(driver, check, f"{engine}, {server}")
+            if not window_codes_hello(driver, check, f"{engine}, {server}"):
+                return
             own = sorted(f"{origin}/{FOLDER}/{name}" for name in precached(page))
             kept = driver.wait_for(f"{KEPT}.then(kept => Object.values(kept).some(urls => urls.length === {len(own)})"
                                    " && kept)", timeout=30) or driver.evaluate(KEPT)
