@@ -37,7 +37,8 @@ from write_configs import page_policy  # noqa: E402
 ACCEPTED = [("br, gzip", "br"), ("gzip", "gzip"), (None, None)]
 # A file of each kind that has copies, and the types a server may give it.
 FILES = [("tavrin.wasm", ("application/wasm",)), ("tavrin.html", ("text/html",)),
-         ("tavrin.js", ("text/javascript", "application/javascript")), ("LICENSES/GPL-3.0-or-later.txt", ("text/plain",))]
+         ("tavrin.js", ("text/javascript", "application/javascript")),
+         ("LICENSES/GPL-3.0-or-later.txt", ("text/plain",))]
 # The fixture: this file's brotli copy is taken away, so that its gzip copy is the best there is.
 WITHOUT_BROTLI = "LICENSES/README.txt"
 TARBALL_TYPES = ("application/gzip", "application/x-gzip")
@@ -70,7 +71,8 @@ def get(origin, path, accept_encoding, headers=()):
 
 def decoded(body, encoding):
     if encoding == "br":
-        return subprocess.run(["brotli", "--decompress", "--stdout"], input=body, capture_output=True, check=True).stdout
+        return subprocess.run(["brotli", "--decompress", "--stdout"], input=body, capture_output=True,
+                              check=True).stdout
     if encoding == "gzip":
         return gzip.decompress(body)
     return body
@@ -85,8 +87,8 @@ def one(fields, name):
 def best(accept_encoding, file):
     """The encoding a request with that Accept-Encoding calls for, by the copies the file has."""
     offered = {part.split(";")[0].strip().lower() for part in (accept_encoding or "").split(",")}
-    return next((encoding for encoding in ("br", "gzip") if encoding in offered and os.path.isfile(file + SUFFIXES[encoding])),
-                None)
+    return next((encoding for encoding in ("br", "gzip")
+                 if encoding in offered and os.path.isfile(file + SUFFIXES[encoding])), None)
 
 
 def over_http(check, origin, page, policy):
@@ -157,10 +159,11 @@ def in_browser(check, engine, browser, server, top, page):
                   f"{engine}: the service worker keeps the page's {len(own)} files "
                   f"({', '.join(f'{len(urls)} in {name!r}' for name, urls in kept.items()) or 'none'})")
             # Every file of the page that came whole came in the encoding its request called for.
-            came = [entry for entry in origin.requests() if entry["status"] == 200 and entry["path"].startswith(f"/{FOLDER}/")]
+            came = [entry for entry in origin.requests()
+                    if entry["status"] == 200 and entry["path"].startswith(f"/{FOLDER}/")]
             wrong = [(entry["path"].rsplit("/", 1)[1], entry["accept_encoding"], entry["content_encoding"])
-                     for entry in came
-                     if entry["content_encoding"] != best(entry["accept_encoding"], os.path.join(page, entry["path"][len(FOLDER) + 2:]))]
+                     for entry in came if entry["content_encoding"]
+                     != best(entry["accept_encoding"], os.path.join(page, entry["path"][len(FOLDER) + 2:]))]
             asked = sorted({entry["accept_encoding"] or "(none)" for entry in came})
             check(came and not wrong, f"{engine}: each of the {len(came)} files came in the encoding its request "
                   f"called for (Accept-Encoding {asked}; wrong: {wrong})")

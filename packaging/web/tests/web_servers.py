@@ -212,7 +212,8 @@ def apache_log(scratch):
     with open(os.path.join(scratch, "access.log")) as log:
         for line in log:
             status, path, accepted, encoding = line.rstrip("\n").split("\t")
-            entries.append({"status": int(status), "path": path, "accept_encoding": None if accepted == "-" else accepted,
+            entries.append({"status": int(status), "path": path,
+                            "accept_encoding": None if accepted == "-" else accepted,
                             "content_encoding": None if encoding == "-" else encoding})
     return entries
 
