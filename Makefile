@@ -161,6 +161,22 @@ web-test-here: web-here
 web-bench-here: web-here
 	bench/web_page chromium build/web/tavrin-*-web
 
+# The page that make web left in build/web, served by Caddy with the page's Caddy configuration (its
+# precompressed files, its headers) on http://localhost:$(SERVE_PORT)/tavrin.html until Ctrl+C.
+SERVE_PORT ?= 8080
+.PHONY: serve
+serve:
+	@test -f build/web/tavrin.html || { echo "no page in build/web: make web builds it" >&2; exit 1; }
+	$(INSTALL_DEPENDENCIES) --serve
+	mkdir -p build/serve
+	conf=build/web/servers/caddy.conf; [ -f $$conf ] || { python3 packaging/web/servers/write_configs.py build/web build/serve \
+		&& conf=build/serve/caddy.conf; } && \
+	printf '{\n\tadmin off\n\tauto_https off\n}\nhttp://:%s {\n\tbind 127.0.0.1\n\troot * "%s"\n\timport "%s"\n}\n' \
+		$(SERVE_PORT) "$(abspath build/web)" "$(CURDIR)/$$conf" >build/serve/Caddyfile
+	@echo "Serving build/web on http://localhost:$(SERVE_PORT)/tavrin.html"
+	XDG_CONFIG_HOME=$(abspath build/serve) XDG_DATA_HOME=$(abspath build/serve) \
+		caddy run --adapter caddyfile --config build/serve/Caddyfile
+
 # The page that make web left in build/web, heard with the browsers and the Orca of each release of
 # WEB_RELEASES (the release that builds it hears it in web-test): Orca's English round in Chromium and Firefox
 # ESR, and the accessibility tree of every engine the release has, each release in a clean root of its own.

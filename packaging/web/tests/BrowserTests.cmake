@@ -66,3 +66,5 @@ set_tests_properties(web_zip_contents PROPERTIES TIMEOUT 60)
 tavrin_add_zip_times_test(web_zip_times "${zip}")
 # What assistive technology makes of the page: Orca, and the browsers' own accessibility trees.
 include("${CMAKE_CURRENT_LIST_DIR}/AssistiveTechnologyTests.cmake")
+# The page through the servers it ships a configuration for.
+include("${CMAKE_CURRENT_LIST_DIR}/ServerTests.cmake")

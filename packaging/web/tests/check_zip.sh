@@ -8,7 +8,7 @@
 # favicon, what installs the page (the app manifest, its icons, the service worker and the page's scripts and
 # style sheet), the licence notices of all that the program holds with their index, and the program's source,
 # which unpacks into a tree with the build and the script that builds its Qt with the patches it applies; each
-# file that compresses, precompressed beside itself; and nothing else. Every URL of the page is relative, so that it works from any folder of any server.
+# file that compresses, precompressed beside itself; the servers' configurations; and nothing else. Every URL of the page is relative, so that it works from any folder of any server.
 set -euo pipefail
 zip=$1
 work=$(mktemp -d)
@@ -29,8 +29,9 @@ compressed=()
 for file in "${page_files[@]}" service-worker.js "${notices[@]/#/LICENSES/}"; do
   [[ $file == *.png ]] || compressed+=("$file")
 done
+servers=(servers/caddy.conf servers/nginx.conf servers/apache.conf)
 listed=("${page_files[@]}" service-worker.js "$tarball" "${notices[@]/#/LICENSES/}" "${compressed[@]/%/.br}"
-  "${compressed[@]/%/.gz}")
+  "${compressed[@]/%/.gz}" "${servers[@]}")
 diff <(printf '%s\n' "${listed[@]}" | LC_ALL=C sort) <(cd "$top" && find . -type f | sed 's|^\./||' | LC_ALL=C sort) \
   || fail "the zip holds other files than the listed ones (< listed, > in the zip)"
 

@@ -315,6 +315,20 @@ class Page:
         return width
 
 
+def window_codes_hello(browser, check, where):
+    """Waits for the window, then types Hello into Text1 and clicks Coder; True when the results read back."""
+    if not check(browser.wait_for(WINDOW_SHOWN, timeout=60) is not None, f"{where}: the window shows"):
+        return False
+    page = Page(browser)
+    page.origin = browser.evaluate(CLIENT_AREA)[:2]
+    # The DOM mirror of the widgets, which the results are read from, comes on with the screen reader button.
+    turn_mirror_on(browser)
+    page.replace_word("Hello")
+    page.click(COMMAND1)
+    results = page.results(HELLO)
+    return check(results == HELLO, f"{where}: Hello gives 52, URYYB, 91 (got {results})")
+
+
 class LiveRegions:
     """What the page writes for a screen reader to speak, read from the page itself: its polite live regions, in
     every engine, and nothing handed to ariaNotify where the browser has it (RECORD_NOTIFY)."""

@@ -23,8 +23,7 @@ import zipfile
 
 sys.dont_write_bytecode = True  # nothing written into the checkout
 import engines  # noqa: E402
-from page_checks import (CLIENT_AREA, COMMAND1, HELLO, KEPT, WINDOW_SHOWN, Checks, Handler, Page,  # noqa: E402
-                         precached, serve, turn_mirror_on)
+from page_checks import KEPT, Checks, Handler, precached, serve, window_codes_hello  # noqa: E402
 
 # The release marker each rebuild adds to the page, and the test that the page is that release.
 NEW_RELEASE = '<meta name="tavrin-test-release" content="{}">'
@@ -51,20 +50,6 @@ def new_release(copy, cmake, page_source, number):
         page_file.write(html.replace("<head>", "<head>\n    " + NEW_RELEASE.format(number), 1))
     subprocess.run([cmake, f"-DSITE={copy}", f"-DTEMPLATE={page_source}/service-worker.js.in", "-P",
                     f"{page_source}/service_worker.cmake"], check=True)
-
-
-def window_codes_hello(browser, check, where):
-    """Waits for the window, then types Hello into Text1 and clicks Coder; True when the results read back."""
-    if not check(browser.wait_for(WINDOW_SHOWN, timeout=60) is not None, f"{where}: the window shows"):
-        return False
-    page = Page(browser)
-    page.origin = browser.evaluate(CLIENT_AREA)[:2]
-    # The DOM mirror of the widgets, which the results are read from, comes on with the screen reader button.
-    turn_mirror_on(browser)
-    page.replace_word("Hello")
-    page.click(COMMAND1)
-    results = page.results(HELLO)
-    return check(results == HELLO, f"{where}: Hello gives 52, URYYB, 91 (got {results})")
 
 
 def main():
