@@ -61,6 +61,17 @@ def free_port():
         return probe.getsockname()[1]
 
 
+def stop(process):
+    """Ends the process, asked first, then made to."""
+    if process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
 class BrowserFault(RuntimeError):
     """The browser's page process ended on a known fault of the browser's own, which no page has a part in."""
 
@@ -389,13 +400,8 @@ class WebKit(Driver):
                     pass
         finally:
             for process in (getattr(self, "_process", None), self._display):
-                if process and process.poll() is None:
-                    process.terminate()
-                    try:
-                        process.wait(timeout=10)
-                    except subprocess.TimeoutExpired:
-                        process.kill()
-                        process.wait()
+                if process:
+                    stop(process)
             shutil.rmtree(self._scratch, ignore_errors=True)
 
 

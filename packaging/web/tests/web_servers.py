@@ -30,6 +30,7 @@ import threading
 import time
 
 sys.dont_write_bytecode = True  # nothing written into the checkout
+from engines import free_port, stop  # noqa: E402
 from page_checks import FOLDER, Handler  # noqa: E402
 
 SERVERS = ("caddy", "nginx", "apache", "python")
@@ -60,12 +61,6 @@ class Origin(str):
     def requests(self):
         """The responses so far: dicts of status, path, accept_encoding and content_encoding (None when absent)."""
         return self.log() if callable(self.log) else []
-
-
-def free_port():
-    with socket.socket() as probe:
-        probe.bind(("127.0.0.1", 0))
-        return probe.getsockname()[1]
 
 
 def readable_copy(folder, copy):
@@ -264,16 +259,6 @@ def wait_until_listening(process, port, scratch, output, timeout=30):
     stop(process)
     raise RuntimeError(f"{' '.join(process.args)} did not start (exit status {process.returncode}):\n"
                        + error_log(scratch, output))
-
-
-def stop(process):
-    if process.poll() is None:
-        process.terminate()
-        try:
-            process.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            process.wait()
 
 
 @contextlib.contextmanager
