@@ -5,7 +5,7 @@
 # (page_promises.py), in each browser engine, Chromium's with
 # what its DevTools protocol alone can show (the accessibility tree's live region, the Content-Security-Policy's
 # reports, the console, the close box, browsers of other languages); in Chromium again, installing, offline and
-# updates, and a phone's screen; the first paint's faces against the catalogues; and the zip's contents. Interpreters and browsers by their paths: CTest would run an
+# updates, a phone's screen, and how the page fetches its program from servers that compress or not; the first paint's faces against the catalogues; and the zip's contents. Interpreters and browsers by their paths: CTest would run an
 # imported target through the cross-compiling emulator, node. A browser that is not installed leaves its tests
 # out.
 find_program(CHROMIUM chromium)
@@ -37,7 +37,10 @@ if(CHROMIUM)
         COMMAND "${Python3_EXECUTABLE}" "${tests}/page_installed_offline.py" "${CHROMIUM}" "${site}" "${zip}"
             "${CMAKE_COMMAND}" "${CMAKE_CURRENT_SOURCE_DIR}")
     add_test(NAME web_page_on_phone COMMAND "${Python3_EXECUTABLE}" "${tests}/page_on_phone.py" "${CHROMIUM}" "${site}")
-    set_tests_properties(web_page_in_chromium web_page_installed_offline web_page_on_phone PROPERTIES TIMEOUT 300)
+    add_test(NAME web_page_fetches_program
+        COMMAND "${Python3_EXECUTABLE}" "${tests}/page_fetches_program.py" "${CHROMIUM}" "${site}")
+    set_tests_properties(web_page_in_chromium web_page_installed_offline web_page_on_phone web_page_fetches_program
+        PROPERTIES TIMEOUT 300)
 endif()
 if(FIREFOX)
     add_test(NAME web_page_in_firefox
