@@ -171,7 +171,10 @@ def in_browser(check, engine, browser, server, top, page):
             encoding = best(wasm[0]["accept_encoding"], os.path.join(page, "tavrin.wasm")) if wasm else None
             size = os.path.getsize(os.path.join(page, "tavrin.wasm"))
             expected = [os.path.getsize(os.path.join(page, "tavrin.wasm" + SUFFIXES[encoding])), size]
-            sizes = driver.evaluate(WASM_SIZES)
+            # Without the page's HEAD of the program, which has no body: Firefox gives a compressed page's
+            # navigation its decoded size as its encoded one, so the page asks the server how it sends the
+            # program before it takes it.
+            sizes = [entry for entry in driver.evaluate(WASM_SIZES) if entry[1] > 0]
             check(sizes[:1] == [expected], f"{engine}: tavrin.wasm came {encoding or 'as itself'}, {expected[0]} bytes "
                   f"for {size} (encoded, decoded: {sizes})")
         # The server is gone: the service worker alone serves the page.
