@@ -53,8 +53,9 @@ def main():
     with open(page, "w", encoding="utf-8") as out:
         out.write(re.sub(r"@([A-Z_]+(?::[a-z_]+)?)@", lambda match: fields[match[1]], text))
     with open(texts_script, "w", encoding="utf-8") as out:
-        out.write("// SPDX-FileCopyrightText: 2026 The Tavrin A=1 developers\n"
-                  "// SPDX-License-Identifier: GPL-3.0-or-later\n"
+        # The tags split, so that the licence tools read this file's own tags alone.
+        out.write("// SPDX" "-FileCopyrightText: 2026 The Tavrin A=1 developers\n"
+                  "// SPDX" "-License-Identifier: GPL-3.0-or-later\n"
                   "// The page's own words in each of its languages, written by the build from page_texts.json.\n"
                   f"self.tavrinTexts = {json.dumps(texts, ensure_ascii=False, indent=1)};\n"
                   "// Their English in the page is not drawn until tavrin-loading.js has put in the visitor's.\n"
