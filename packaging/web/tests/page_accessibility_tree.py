@@ -46,6 +46,8 @@ EMPTY = ("", "", "", "")
 HELLO = ("Hello", "52", "URYYB", "91")
 # A browser takes a few seconds to start and load the page and Qt; a loaded machine many more.
 LOAD_SECONDS = 90
+# How long the mirror may take to come after the press on Qt's button before the press is taken for lost.
+PRESS_SECONDS = 15
 
 
 def descendants(accessible):
@@ -151,6 +153,20 @@ def main():
             wait_for(lambda: enable.getState().contains(pyatspi.STATE_FOCUSED), f"the focus on {ENABLE!r}")
             key("space")
             try:
+                try:
+                    found = wait_for(lambda: controls(document), "the mirror's controls", PRESS_SECONDS)
+                except AssertionError:
+                    # The button goes once it has been pressed: still there, the key did not reach it (WebKitGTK
+                    # can take a key sent just after the focus moved for the element the focus left), and a
+                    # user who heard nothing happen presses it again. Gone, the press was taken and the
+                    # mirror did not come: the page's fault, which the wait below reports.
+                    if not find_in(document, pyatspi.ROLE_PUSH_BUTTON, ENABLE):
+                        raise
+                    print(f"retried: the Space did not reach Qt's {ENABLE!r} button, which is still there "
+                          f"(focused: {enable.getState().contains(pyatspi.STATE_FOCUSED)}); pressed again")
+                    enable.queryComponent().grabFocus()
+                    wait_for(lambda: enable.getState().contains(pyatspi.STATE_FOCUSED), f"the focus on {ENABLE!r}")
+                    key("space")
                 found = wait_for(lambda: controls(document), "the mirror's controls", LOAD_SECONDS)
             except AssertionError:
                 missing = [f"{pyatspi.Atspi.role_get_name(role)} {name!r}" for role, name, _, _ in CONTROLS
