@@ -18,7 +18,7 @@ IN_ROOT = mkdir -p build/$(2) && scripts/in-debian-root --out build/$(2) $(1) --
 	'scripts/install-dependencies $(4)$(if $(COMPILER_CACHE), --compiler-cache) && \
 	TAVRIN_DEPENDENCIES_INSTALLED=1 make $(3)-here OUT=/out \
 	WARNINGS_AS_ERRORS=$(WARNINGS_AS_ERRORS) $(if $(COMMIT_TIME),SOURCE_DATE_EPOCH=$(COMMIT_TIME)) \
-	$(if $(COMPILER_CACHE),COMPILER_CACHE=1) \
+	$(if $(COMPILER_CACHE),COMPILER_CACHE=1) $(if $(VERBOSE_TESTS),VERBOSE_TESTS=1) \
 	$(if $(CMAKE_BUILD_PARALLEL_LEVEL),CMAKE_BUILD_PARALLEL_LEVEL=$(CMAKE_BUILD_PARALLEL_LEVEL))'
 # COMPILER_CACHE=1 (CI sets it for the cross builds) compiles the project through ccache, kept in
 # $XDG_CACHE_HOME/ccache, which in a root is the release's persistent cache, the front door's too: a build
@@ -31,6 +31,9 @@ export CMAKE_C_COMPILER_LAUNCHER = ccache
 export CMAKE_CXX_COMPILER_LAUNCHER = ccache
 endif
 INSTALL_DEPENDENCIES = $(if $(TAVRIN_DEPENDENCIES_INSTALLED),:,scripts/install-dependencies)
+# VERBOSE_TESTS=1 (CI sets it) prints every test's output as the suites run, the passing tests' too, so that a
+# test that was tried again says so in the log.
+CTEST_OUTPUT = $(if $(VERBOSE_TESTS),--verbose)
 # What an X-here target leaves for its caller: $(1), the files, when OUT is set.
 TAKE_OUT = $(if $(OUT),cp -r $(1) $(OUT)/)
 
@@ -47,12 +50,12 @@ run:
 	build/release/window/tavrin
 
 test: build
-	ctest --preset dev
+	ctest --preset dev $(CTEST_OUTPUT)
 
 asan-test:
 	$(call CONFIGURE,asan)
 	cmake --build --preset asan
-	ctest --preset asan
+	ctest --preset asan $(CTEST_OUTPUT)
 
 # Fuzzes the coder for FUZZ_SECONDS from the committed corpus (fuzz/run).
 FUZZ_SECONDS ?= 60
@@ -116,7 +119,7 @@ windows-here:
 	scripts/make-dist build/windows
 	$(call TAKE_OUT,build/windows/tavrin-*-win64.zip build/windows/tavrin-*-win64-setup.exe build/windows/tavrin-*.tar.gz)
 windows-test-here: windows-here
-	ctest --preset windows
+	ctest --preset windows $(CTEST_OUTPUT)
 
 # 64-bit ARM Linux, cross-built in a clean root of each release of ARM64_RELEASES: each release's
 # tavrin_VERSION_arm64.deb in build/arm64/; arm64-test after the tests under qemu-user and the package's
@@ -142,7 +145,7 @@ arm64-test-here: arm64-here
 	$(call CONFIGURE,arm64) -DBUILD_TESTING=ON
 	cmake --build --preset arm64
 	ctest --test-dir build/arm64 --output-on-failure -L '^(package|release)$$' >build/arm64/package-checks.log 2>&1 & \
-	checks=$$!; ctest --preset arm64 && suite=0 || suite=$$?; wait $$checks && passed=0 || passed=$$?; \
+	checks=$$!; ctest --preset arm64 $(CTEST_OUTPUT) && suite=0 || suite=$$?; wait $$checks && passed=0 || passed=$$?; \
 	cat build/arm64/package-checks.log; [ $$suite -eq 0 ] && [ $$passed -eq 0 ]
 
 # The page, built in a clean Debian 13 root against the Qt of scripts/build-qt wasm: tavrin.html, tavrin.js,
@@ -157,7 +160,7 @@ web-here:
 	cmake --build --preset web
 	$(call TAKE_OUT,build/web/tavrin-*-web/. build/web/tavrin-*-web.zip)
 web-test-here: web-here
-	ctest --preset web
+	ctest --preset web $(CTEST_OUTPUT)
 web-bench-here: web-here
 	bench/web_page chromium build/web/tavrin-*-web
 

@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Tavrin A=1 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The coder command's window-level variables, owned by the window and living as long as it.
+// The coder command's working variables, owned by the window and living as long as it.
 //
-// The command writes each of them before it reads it, so no value carries from one click to the next;
-// they are kept here, in this order, because the window is where that state is declared.
+// The command writes each of them before it reads it, so no value carries from one click to the next. They
+// outlive a click so that this stays provable: the tests hand one state to click after click and check
+// that each click's results are those of its own input alone.
 #pragma once
 
 #include "short_integer.h"
