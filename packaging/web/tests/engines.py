@@ -288,9 +288,9 @@ class WebKit(Driver):
 
     engine = "webkit"
     # WebKitGTK 2.54's page process now and then fails to compile one of Skia's own built-in shaders or
-    # modules, taking a number in it (1, 15, 255) for one too large ("integer is too large: 1", "value in
-    # layout is too large: 15"), and ends: on the GPU's painting and the CPU's alike, some 2 to 5 page loads
-    # in 100 with six browsers at a time.
+    # modules, taking a number in it for one too large ("integer is too large: 1", "value in layout is too
+    # large: 15"), and ends, on the GPU's painting and the CPU's alike (how often: docs/web.md). Known by its
+    # message, the page's loss is this fault's and no other's.
     SKIA_FAULT = re.compile(r"error: \d+: [a-z ]+ is too large: \d+")
 
     def __init__(self, program, width, height, language="en-US"):
@@ -375,7 +375,7 @@ class WebKit(Driver):
             return json.loads(self._http("POST", f"{self._session}/execute/sync", body, timeout))
 
     def key_actions(self, actions):
-        # WebKitWebDriver answers once the page has handled every key: some 12 ms a key here.
+        # WebKitWebDriver answers once the page has handled every key, so the time allowed grows with the keys.
         self._http("POST", f"{self._session}/actions", {"actions": [self.w3c_key_source(actions)]},
                    30 + len(actions) / 20)
         self._http("DELETE", f"{self._session}/actions")

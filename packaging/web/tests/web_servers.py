@@ -18,7 +18,6 @@ RuntimeError with its error log.
 
 import contextlib
 import functools
-import http.server
 import json
 import os
 import shutil
@@ -26,12 +25,11 @@ import socket
 import subprocess
 import sys
 import tempfile
-import threading
 import time
 
 sys.dont_write_bytecode = True  # nothing written into the checkout
 from engines import free_port, stop  # noqa: E402
-from page_checks import FOLDER, Handler  # noqa: E402
+from page_support import FOLDER, Origin, serving  # noqa: E402
 
 SERVERS = ("caddy", "nginx", "apache", "python")
 PROGRAMS = {"caddy": "caddy", "nginx": "nginx", "apache": "apache2"}
@@ -48,19 +46,6 @@ def program(server):
     """The server's program, also where /usr/sbin is not on the PATH; None when it is not installed."""
     name = PROGRAMS[server]
     return shutil.which(name) or shutil.which(name, path="/usr/sbin:/sbin")
-
-
-class Origin(str):
-    """The server's origin, and what it logged."""
-
-    def __new__(cls, origin, log=None):
-        self = super().__new__(cls, origin)
-        self.log = log
-        return self
-
-    def requests(self):
-        """The responses so far: dicts of status, path, accept_encoding and content_encoding (None when absent)."""
-        return self.log() if callable(self.log) else []
 
 
 def readable_copy(folder, copy):
@@ -216,27 +201,6 @@ def apache_log(scratch):
 STARTS = {"caddy": (caddy, caddy_log), "nginx": (nginx, json_lines_log), "apache": (apache, apache_log)}
 
 
-class LoggingHandler(Handler):
-    """page_checks' handler, its log kept as the other servers' are."""
-
-    def log_request(self, code="-", size="-"):
-        super().log_request(code, size)
-        self.server.logged.append({"status": int(getattr(code, "value", code)), "path": self.path,
-                                   "accept_encoding": self.headers.get("Accept-Encoding"), "content_encoding": None})
-
-
-@contextlib.contextmanager
-def python_serving(top):
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(LoggingHandler, directory=top))
-    server.logged = []
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    try:
-        yield Origin(f"http://127.0.0.1:{server.server_address[1]}", lambda: list(server.logged))
-    finally:
-        server.shutdown()
-        server.server_close()
-
-
 def error_log(scratch, output):
     """What the server said of itself: its error log, and its own output."""
     said = []
@@ -271,7 +235,7 @@ def running(server, folder, page=None):
         top = os.path.join(scratch, "top")
         readable_copy(folder, top)
         if server == "python":
-            with python_serving(top) as origin:
+            with serving(top) as origin:
                 yield origin
             return
         if not program(server):
