@@ -27,7 +27,7 @@ import time
 import urllib.error
 import urllib.request
 
-from devtools import Browser, decode_png, poll
+from devtools import Browser, decode_png, home_environment, poll, wait_or_kill
 
 # W3C WebDriver's code points for the keys the tests press (the WebDriver standard's key table).
 W3C_KEYS = {"Tab": "\ue004", "Enter": "\ue007", "Backspace": "\ue003", "Space": " ", "Control": "\ue009"}
@@ -44,15 +44,8 @@ def as_json(expression):
 def scratch_environment(scratch):
     home = os.path.join(scratch, "home")
     os.makedirs(home, exist_ok=True)
-    return {
-        "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
-        "HOME": home,
-        "XDG_CONFIG_HOME": os.path.join(home, ".config"),
-        "XDG_CACHE_HOME": os.path.join(home, ".cache"),
-        "XDG_DATA_HOME": os.path.join(home, ".local", "share"),
-        "XDG_RUNTIME_DIR": scratch,
-        "LANG": "C.UTF-8",
-    }
+    return {**home_environment(home), "XDG_DATA_HOME": os.path.join(home, ".local", "share"),
+            "XDG_RUNTIME_DIR": scratch}
 
 
 def free_port():
@@ -65,11 +58,7 @@ def stop(process):
     """Ends the process, asked first, then made to."""
     if process.poll() is None:
         process.terminate()
-        try:
-            process.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            process.wait()
+        wait_or_kill(process)
 
 
 class BrowserFault(RuntimeError):
@@ -273,10 +262,7 @@ class Firefox(Driver):
                 except Exception:  # noqa: BLE001 - the browser may go before it answers
                     pass
                 self._socket.close()
-            self._process.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            self._process.kill()
-            self._process.wait()
+            wait_or_kill(self._process)
         finally:
             shutil.rmtree(self._scratch, ignore_errors=True)
 

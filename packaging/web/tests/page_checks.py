@@ -269,13 +269,11 @@ def check_window(driver, check, site, origin, ears=(), shown_at=WINDOW_SHOWN):
     with check.step("the window shows, with its title, face and size"):
         if not steps.window_shows(shown_at):
             return False
-    for name, step in [("the mirror on, the fields empty", steps.mirror_on),
-                       ("typing goes into Text1, Enter codes nothing", steps.typing_and_enter),
-                       ("Space on Coder codes Hello; the tab order", steps.tab_order),
-                       ("abc1 gives Erreur, which fits its field", steps.erreur),
-                       ("1261 x Z: the overflow report", steps.overflow_report),
-                       ("2341 x A: the checksum's overflow, then Hello", steps.checksum_overflow),
-                       ("nothing asked for outside the folder, nothing kept", steps.nothing_outside_nothing_kept)]:
-        with check.step(name):
-            step()
+    check.steps([("the mirror on, the fields empty", steps.mirror_on),
+                 ("typing goes into Text1, Enter codes nothing", steps.typing_and_enter),
+                 ("Space on Coder codes Hello; the tab order", steps.tab_order),
+                 ("abc1 gives Erreur, which fits its field", steps.erreur),
+                 ("1261 x Z: the overflow report", steps.overflow_report),
+                 ("2341 x A: the checksum's overflow, then Hello", steps.checksum_overflow),
+                 ("nothing asked for outside the folder, nothing kept", steps.nothing_outside_nothing_kept)])
     return True

@@ -16,7 +16,7 @@ import tempfile
 
 sys.dont_write_bytecode = True  # nothing written into the checkout
 import engines  # noqa: E402
-from page_support import FOLDER, Checks, Handler, place, serving, window_codes_hello  # noqa: E402
+from page_support import FOLDER, Checks, Handler, arguments, place, serving, window_codes_hello  # noqa: E402
 
 PROGRAM = "tavrin.wasm"
 
@@ -87,7 +87,7 @@ def fetches_from(chromium, check, site, what, handler, gzip_file, expected):
 
 
 def main():
-    chromium, site = sys.argv[1], os.path.realpath(sys.argv[2])
+    chromium, site = arguments(__doc__)
     check = Checks()
     for what, *case in CASES:
         with check.step(what):

@@ -11,13 +11,12 @@ browser's own accessibility tree, not only of the page. Under browsers of other 
 that the program has, as LANGUAGES has it, with the overflow report drawn in it.
 """
 
-import os
 import sys
 
 sys.dont_write_bytecode = True  # nothing written into the checkout
 import engines  # noqa: E402
 from page_checks import check_loading, check_window  # noqa: E402
-from page_support import (FOLDER, REPORT_AREA, SHADOW, TITLES, WATCH_FOR_WINDOW, Checks, LiveRegions,  # noqa: E402
+from page_support import (FOLDER, REPORT_AREA, SHADOW, TITLES, WATCH_FOR_WINDOW, Checks, LiveRegions, arguments,  # noqa: E402
                           is_ink, served, until, window_codes_hello, window_up)
 
 # The window is up: WATCH_FOR_WINDOW, run before the page's own scripts, has seen it.
@@ -94,6 +93,12 @@ def complaints(driver):
     return logged, driver.evaluate("window.tavrinViolations")
 
 
+def logs_nothing(driver, check, lead):
+    """The page logged no error and broke no rule of its policy; LEAD begins the check's message."""
+    logged, violations = complaints(driver)
+    check(not logged and not violations, f"{lead} the page logs no error (got {logged + violations})")
+
+
 def in_english(chromium, check, site, origin):
     """The checks every engine makes; then closing the window ends the program; the page broke no rule of its
     policy and logged no error."""
@@ -132,8 +137,7 @@ def in_french(chromium, check, origin):
             said, regions = ear(FRENCH_HELLO)
             check(said, f"{under}, {ear.name} says \"{FRENCH_HELLO}\" (languages "
                         f"{driver.evaluate('navigator.languages')}, polite regions: {regions})")
-        logged, violations = complaints(driver)
-        check(not logged and not violations, f"and the page logs no error (got {logged + violations})")
+        logs_nothing(driver, check, "and")
     finally:
         driver.close()
 
@@ -170,14 +174,13 @@ def in_language(chromium, check, site, origin, languages, language, hello, repor
                     f"{driver.evaluate('navigator.languages')}, heard: {heard})")
         if report:
             report_in(driver, check, page, under, *report)
-        logged, violations = complaints(driver)
-        check(not logged and not violations, f"{under}, the page logs no error (got {logged + violations})")
+        logs_nothing(driver, check, f"{under},")
     finally:
         driver.close()
 
 
 def main():
-    chromium, site = sys.argv[1], os.path.realpath(sys.argv[2])
+    chromium, site = arguments(__doc__)
     check = Checks()
     with served(site) as origin:
         with check.step("in English"):

@@ -9,17 +9,16 @@ another language. Chromium's test, page_in_chromium.py, runs the same checks wit
 DevTools protocol (this test runs in chromium too, by hand).
 """
 
-import os
 import sys
 
 sys.dont_write_bytecode = True  # nothing written into the checkout
 import engines  # noqa: E402
 from page_checks import check_loading, check_window  # noqa: E402
-from page_support import Checks, served  # noqa: E402
+from page_support import Checks, arguments, served  # noqa: E402
 
 
 def main():
-    engine, program, site = sys.argv[1], sys.argv[2], os.path.realpath(sys.argv[3])
+    engine, program, site = arguments(__doc__)
     check = Checks()
     with served(site) as origin:
         with check.step(f"the window in {engine}"):

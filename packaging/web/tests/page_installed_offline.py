@@ -22,8 +22,8 @@ import zipfile
 
 sys.dont_write_bytecode = True  # nothing written into the checkout
 import engines  # noqa: E402
-from page_support import (FOLDER, KEPT, WORKER_READY, Checks, kept_once_filled, own_urls, place,  # noqa: E402
-                          serve, window_codes_hello)
+from page_support import (FOLDER, KEPT, WORKER_READY, Checks, arguments, kept_files, place, serve,  # noqa: E402
+                          window_codes_hello)
 
 # The release marker each rebuild adds to the page, and the test that the page is that release.
 NEW_RELEASE = '<meta name="tavrin-test-release" content="{}">'
@@ -76,9 +76,8 @@ class Installed:
     def worker_keeps_the_page(self):
         driver, check = self.driver, self.check
         check(driver.wait_for(WORKER_READY, timeout=30) is not None, "the service worker runs and serves the page")
-        own = own_urls(self.copy, f"{self.origin}/{FOLDER}/")
-        kept = kept_once_filled(driver, len(own)) or driver.evaluate(KEPT)
-        check([sorted(urls) for urls in kept.values()] == [own],
+        own, kept, only_own = kept_files(driver, self.copy, f"{self.origin}/{FOLDER}/")
+        check(only_own,
               f"one cache holds the page's {len(own)} files, and only them (got "
               f"{ {name: [url.rsplit('/', 1)[1] for url in urls] for name, urls in kept.items()} })")
         self.release = next(iter(kept), "")
@@ -172,22 +171,20 @@ def zip_elsewhere(chromium, check, zip_path, elsewhere):
 
 
 def main():
-    chromium, site, zip_path, cmake, page_source = sys.argv[1:6]
+    chromium, site, zip_path, cmake, page_source = arguments(__doc__)
     check = Checks()
     with tempfile.TemporaryDirectory(prefix="tavrin-offline-") as scratch:
         served = os.path.join(scratch, "served")
-        copy = place(os.path.realpath(site), served, copy=True)
+        copy = place(site, served, copy=True)
         with check.step("the browser started"):
             installed = Installed(chromium, check, served, copy, cmake, page_source)
         try:
-            for name, step in [("the first visit: installable", installed.first_visit),
-                               ("the worker keeps the page", installed.worker_keeps_the_page),
-                               ("offline, a reload", installed.offline_reload),
-                               ("a new release found after typing", installed.release_after_typing),
-                               ("a new release found before typing", installed.release_before_typing),
-                               ("a new release found at the next visit", installed.release_at_next_visit)]:
-                with check.step(name):
-                    step()
+            check.steps([("the first visit: installable", installed.first_visit),
+                         ("the worker keeps the page", installed.worker_keeps_the_page),
+                         ("offline, a reload", installed.offline_reload),
+                         ("a new release found after typing", installed.release_after_typing),
+                         ("a new release found before typing", installed.release_before_typing),
+                         ("a new release found at the next visit", installed.release_at_next_visit)])
         finally:
             installed.driver.close()
         with check.step("on an http origin other than localhost"):

@@ -12,13 +12,12 @@ input that a phone's on-screen keyboard opens for, what the keyboard sends lands
 Coder codes it.
 """
 
-import os
 import sys
 
 sys.dont_write_bytecode = True  # nothing written into the checkout
 from devtools import Browser  # noqa: E402
 from page_support import (CLIENT_AREA, COMMAND1, FIELD_VALUES, FOCUSED_ELEMENT, FOLDER, HELLO, SHADOW, TEXT1,  # noqa: E402
-                          WINDOW_SHOWN, WORD, Checks, same_as, served, turn_mirror_on)
+                          WINDOW_SHOWN, WORD, Checks, arguments, same_as, served, turn_mirror_on)
 
 PHONE = (360, 740)
 # A stretch of the window with no text: the top left of Text2's frame in the window's background.
@@ -119,7 +118,7 @@ def taps_and_keyboard(browser, check):
 
 
 def main():
-    chromium, site = sys.argv[1], os.path.realpath(sys.argv[2])
+    chromium, site = arguments(__doc__)
     check = Checks()
     with served(site) as origin:
         url = f"{origin}/{FOLDER}/tavrin.html"

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: 2026 The Tavrin A=1 developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""usage: page_promises.py ENGINE PROGRAM SITE
+"""usage: page_promises.py chromium|firefox|webkit PROGRAM SITE
 
 What docs/web.md says the page may load, run and store, checked on SITE and, in one browser engine
 (chromium, firefox or webkit, engines.py; PROGRAM is the browser, or for webkit its WebDriver), on the page
@@ -28,7 +28,7 @@ import time
 
 sys.dont_write_bytecode = True  # nothing written into the checkout
 import engines  # noqa: E402
-from page_support import (FOLDER, KEPT, TEXT1, Checks, kept_once_filled, own_urls, place, serving,  # noqa: E402
+from page_support import (FOLDER, KEPT, TEXT1, Checks, arguments, kept_once_filled, own_urls, place, serving,  # noqa: E402
                           window_up)
 
 # How Qt's style sheet starts in tavrin.wasm; it runs to the string's end.
@@ -223,7 +223,7 @@ def worker_keeps_its_own(driver, check, site, page_url):
 
 
 def main():
-    engine, program, site = sys.argv[1], sys.argv[2], os.path.realpath(sys.argv[3])
+    engine, program, site = arguments(__doc__)
     check = Checks()
     with check.step("the policy the page ships"):
         check_shipped_policy(site, check)

@@ -14,6 +14,7 @@ import http.server
 import json
 import os
 import shutil
+import sys
 import tempfile
 import threading
 import time
@@ -144,6 +145,18 @@ PAGE_TEXTS = json.load(open(os.path.join(os.path.dirname(os.path.abspath(__file_
                             encoding="utf-8"))
 
 
+def arguments(doc):
+    """A test's arguments, as the usage line that begins its docstring DOC names them ("usage: NAME A B SITE"):
+    one for each word after the test's name, SITE as its real path. Prints the usage line and exits where there
+    are not as many."""
+    usage = doc.strip().splitlines()[0]
+    words = usage.split()[2:]
+    given = sys.argv[1:]
+    if len(given) != len(words):
+        sys.exit(usage)
+    return [os.path.realpath(value) if word == "SITE" else value for word, value in zip(words, given)]
+
+
 def same_as(values):
     """A JavaScript test that v, an array, holds exactly these values."""
     return f"JSON.stringify(v) === {json.dumps(json.dumps(values, separators=(',', ':')))}"
@@ -159,6 +172,14 @@ def precached(site):
 def own_urls(site, folder_url):
     """The URLs of the files the worker is to keep, for the page at FOLDER_URL (its folder's, with a slash)."""
     return sorted(folder_url + name for name in precached(site))
+
+
+def kept_files(driver, site, folder_url):
+    """The files the worker is to keep (own_urls()), what the caches hold once one holds as many (or after 30
+    s), and whether one cache holds exactly those files and there is no other."""
+    own = own_urls(site, folder_url)
+    kept = kept_once_filled(driver, len(own)) or driver.evaluate(KEPT)
+    return own, kept, [sorted(urls) for urls in kept.values()] == [own]
 
 
 def kept_once_filled(driver, count, timeout=30):
@@ -201,6 +222,12 @@ class Checks:
             print(f"BROKE   {name}: {type(error).__name__}: {error}", flush=True)
             error.add_note(f"in the step: {name}")
             raise
+
+    def steps(self, steps):
+        """Each (name, step) in turn, step() run as the step of that name."""
+        for name, step in steps:
+            with self.step(name):
+                step()
 
     def summary(self):
         print(f"{len(self.failures)} check(s) failed" if self.failures else "all checks passed")

@@ -99,16 +99,20 @@ http://:{port} {{
     return [program("caddy"), "run", "--adapter", "caddyfile", "--config", config]
 
 
-def caddy_log(scratch):
-    entries = []
+def access_log(scratch, fields):
+    """The server's access log in SCRATCH, a response a line: what FIELDS(line) reads of it, status, path and
+    the two encodings (empty or None for a header that was not there), as Origin.requests() gives them."""
     with open(os.path.join(scratch, "access.log")) as log:
-        for line in log:
-            entry = json.loads(line)
-            request, sent = entry.get("request", {}), entry.get("resp_headers", {})
-            entries.append({"status": entry.get("status"), "path": request.get("uri"),
-                            "accept_encoding": ", ".join(request.get("headers", {}).get("Accept-Encoding", [])) or None,
-                            "content_encoding": ", ".join(sent.get("Content-Encoding", [])) or None})
-    return entries
+        return [{"status": int(status), "path": path, "accept_encoding": accepted or None,
+                 "content_encoding": encoding or None}
+                for status, path, accepted, encoding in map(fields, log)]
+
+
+def caddy_fields(line):
+    entry = json.loads(line)
+    request, sent = entry.get("request", {}), entry.get("resp_headers", {})
+    return (entry.get("status"), request.get("uri"), ", ".join(request.get("headers", {}).get("Accept-Encoding", [])),
+            ", ".join(sent.get("Content-Encoding", [])))
 
 
 def nginx(scratch, top, configs, port):
@@ -143,15 +147,9 @@ http {{
     return [program("nginx"), "-p", scratch, "-e", os.path.join(scratch, "error.log"), "-c", config]
 
 
-def json_lines_log(scratch):
-    entries = []
-    with open(os.path.join(scratch, "access.log")) as log:
-        for line in log:
-            entry = json.loads(line)
-            entries.append({"status": int(entry["status"]), "path": entry["path"],
-                            "accept_encoding": entry["accept_encoding"] or None,
-                            "content_encoding": entry["content_encoding"] or None})
-    return entries
+def nginx_fields(line):
+    entry = json.loads(line)
+    return entry["status"], entry["path"], entry["accept_encoding"], entry["content_encoding"]
 
 
 def apache(scratch, top, configs, port):
@@ -187,18 +185,11 @@ DocumentRoot {quoted(top)}
     return [program("apache"), "-d", scratch, "-f", config, "-DFOREGROUND"]
 
 
-def apache_log(scratch):
-    entries = []
-    with open(os.path.join(scratch, "access.log")) as log:
-        for line in log:
-            status, path, accepted, encoding = line.rstrip("\n").split("\t")
-            entries.append({"status": int(status), "path": path,
-                            "accept_encoding": None if accepted == "-" else accepted,
-                            "content_encoding": None if encoding == "-" else encoding})
-    return entries
+def apache_fields(line):
+    return [None if field == "-" else field for field in line.rstrip("\n").split("\t")]
 
 
-STARTS = {"caddy": (caddy, caddy_log), "nginx": (nginx, json_lines_log), "apache": (apache, apache_log)}
+STARTS = {"caddy": (caddy, caddy_fields), "nginx": (nginx, nginx_fields), "apache": (apache, apache_fields)}
 
 
 def error_log(scratch, output):
@@ -242,7 +233,7 @@ def running(server, folder, page=None):
             raise RuntimeError(f"{PROGRAMS[server]} is not installed")
         page = os.path.join(top, os.path.relpath(page, folder)) if page else os.path.join(top, FOLDER)
         configs = page_configs(page, scratch)
-        write, read_log = STARTS[server]
+        write, fields = STARTS[server]
         port = free_port()
         command = write(scratch, top, configs, port)
         environment = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": scratch, "LANG": "C.UTF-8",
@@ -254,6 +245,6 @@ def running(server, folder, page=None):
                                        env=environment, cwd=scratch)
         try:
             wait_until_listening(process, port, scratch, output)
-            yield Origin(f"http://127.0.0.1:{port}", functools.partial(read_log, scratch))
+            yield Origin(f"http://127.0.0.1:{port}", functools.partial(access_log, scratch, fields))
         finally:
             stop(process)
