@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The Tavrin A=1 developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# The page's tests: the checks every engine can make (page_checks.py) and the promises of the page's notes
+# The page's tests: the checks every engine can make (page_checks.py, over page_support.py) and the promises of the page's notes
 # (page_promises.py), in each browser engine, Chromium's with
 # what its DevTools protocol alone can show (the accessibility tree's live region, the Content-Security-Policy's
 # reports, the console, the close box, browsers of other languages); in Chromium again, installing, offline and
@@ -17,17 +17,15 @@ foreach(browser IN ITEMS CHROMIUM FIREFOX WEBKIT_WEBDRIVER)
         message(STATUS "${browser} not found: its tests of the page are left out")
     endif()
 endforeach()
+# What each engine's tests drive: the browser, or for WebKit its WebDriver.
+set(engine_program_chromium "${CHROMIUM}")
+set(engine_program_firefox "${FIREFOX}")
+set(engine_program_webkit "${WEBKIT_WEBDRIVER}")
 # What the page's notes promise it loads, runs and stores, its policy included, in every engine found.
 foreach(engine IN ITEMS chromium firefox webkit)
-    set(program "${CHROMIUM}")
-    if(engine STREQUAL "firefox")
-        set(program "${FIREFOX}")
-    elseif(engine STREQUAL "webkit")
-        set(program "${WEBKIT_WEBDRIVER}")
-    endif()
-    if(program)
+    if(engine_program_${engine})
         add_test(NAME web_promises_${engine}
-            COMMAND "${Python3_EXECUTABLE}" "${tests}/page_promises.py" ${engine} "${program}" "${site}")
+            COMMAND "${Python3_EXECUTABLE}" "${tests}/page_promises.py" ${engine} "${engine_program_${engine}}" "${site}")
         set_tests_properties(web_promises_${engine} PROPERTIES TIMEOUT 300)
     endif()
 endforeach()
@@ -42,18 +40,18 @@ if(CHROMIUM)
     set_tests_properties(web_page_in_chromium web_page_installed_offline web_page_on_phone web_page_fetches_program
         PROPERTIES TIMEOUT 300)
 endif()
-if(FIREFOX)
-    add_test(NAME web_page_in_firefox
-        COMMAND "${Python3_EXECUTABLE}" "${tests}/page_in_engine.py" firefox "${FIREFOX}" "${site}")
-    set_tests_properties(web_page_in_firefox PROPERTIES TIMEOUT 300)
-endif()
-if(WEBKIT_WEBDRIVER)
-    add_test(NAME web_page_in_webkit
-        COMMAND "${Python3_EXECUTABLE}" "${tests}/page_in_engine.py" webkit "${WEBKIT_WEBDRIVER}" "${site}")
-    # WebKitGTK handles each key of the two long words in time that grows with the field's text: some two
-    # minutes alone, twice that with the whole CI beside it (262 s was seen); the limit leaves it room.
-    set_tests_properties(web_page_in_webkit PROPERTIES TIMEOUT 600)
-endif()
+# The checks every engine can make, in the other engines (Chromium's test above makes them too).
+# WebKitGTK handles each key of the two long words in time that grows with the field's text, and more so on a
+# loaded machine (docs/web.md): its limit leaves it room.
+set(page_in_engine_timeout_firefox 300)
+set(page_in_engine_timeout_webkit 600)
+foreach(engine IN ITEMS firefox webkit)
+    if(engine_program_${engine})
+        add_test(NAME web_page_in_${engine}
+            COMMAND "${Python3_EXECUTABLE}" "${tests}/page_in_engine.py" ${engine} "${engine_program_${engine}}" "${site}")
+        set_tests_properties(web_page_in_${engine} PROPERTIES TIMEOUT ${page_in_engine_timeout_${engine}})
+    endif()
+endforeach()
 # The letters of every catalogue are in the faces the program holds for its first paint.
 add_test(NAME web_first_paint_fonts_cover_catalogues
     COMMAND "${Python3_EXECUTABLE}" "${tests}/fonts_cover_catalogues.py" "${PROJECT_SOURCE_DIR}/window/translations"

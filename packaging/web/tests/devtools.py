@@ -30,6 +30,27 @@ def poll(evaluate, expression, timeout, interval):
         time.sleep(interval)
 
 
+def home_environment(home):
+    """A browser's whole environment: the PATH, and HOME with its configuration and cache, in C.UTF-8; nothing of
+    the user's own."""
+    return {
+        "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
+        "HOME": home,
+        "XDG_CONFIG_HOME": os.path.join(home, ".config"),
+        "XDG_CACHE_HOME": os.path.join(home, ".cache"),
+        "LANG": "C.UTF-8",
+    }
+
+
+def wait_or_kill(process, timeout=10):
+    """Waits for a process that has been asked to end; after TIMEOUT seconds, makes it end."""
+    try:
+        process.wait(timeout=timeout)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+
+
 class ProtocolError(RuntimeError):
     pass
 
@@ -48,13 +69,7 @@ class Browser:
 
         home = os.path.join(self._scratch, "home")
         os.mkdir(home)
-        environment = {
-            "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
-            "HOME": home,
-            "XDG_CONFIG_HOME": os.path.join(home, ".config"),
-            "XDG_CACHE_HOME": os.path.join(home, ".cache"),
-            "LANG": "C.UTF-8",
-        }
+        environment = home_environment(home)
         self._process = subprocess.Popen(
             [
                 chromium,
@@ -199,11 +214,7 @@ class Browser:
             self.call("Browser.close", session=False, timeout=10)
         except ProtocolError:
             pass
-        try:
-            self._process.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            self._process.kill()
-            self._process.wait()
+        wait_or_kill(self._process)
         os.close(self._to_browser)
         shutil.rmtree(self._scratch, ignore_errors=True)
 

@@ -27,7 +27,7 @@ import time
 import urllib.error
 import urllib.request
 
-from devtools import Browser, decode_png, poll
+from devtools import Browser, decode_png, home_environment, poll, wait_or_kill
 
 # W3C WebDriver's code points for the keys the tests press (the WebDriver standard's key table).
 W3C_KEYS = {"Tab": "\ue004", "Enter": "\ue007", "Backspace": "\ue003", "Space": " ", "Control": "\ue009"}
@@ -44,15 +44,8 @@ def as_json(expression):
 def scratch_environment(scratch):
     home = os.path.join(scratch, "home")
     os.makedirs(home, exist_ok=True)
-    return {
-        "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
-        "HOME": home,
-        "XDG_CONFIG_HOME": os.path.join(home, ".config"),
-        "XDG_CACHE_HOME": os.path.join(home, ".cache"),
-        "XDG_DATA_HOME": os.path.join(home, ".local", "share"),
-        "XDG_RUNTIME_DIR": scratch,
-        "LANG": "C.UTF-8",
-    }
+    return {**home_environment(home), "XDG_DATA_HOME": os.path.join(home, ".local", "share"),
+            "XDG_RUNTIME_DIR": scratch}
 
 
 def free_port():
@@ -65,11 +58,7 @@ def stop(process):
     """Ends the process, asked first, then made to."""
     if process.poll() is None:
         process.terminate()
-        try:
-            process.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            process.wait()
+        wait_or_kill(process)
 
 
 class BrowserFault(RuntimeError):
@@ -273,10 +262,7 @@ class Firefox(Driver):
                 except Exception:  # noqa: BLE001 - the browser may go before it answers
                     pass
                 self._socket.close()
-            self._process.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            self._process.kill()
-            self._process.wait()
+            wait_or_kill(self._process)
         finally:
             shutil.rmtree(self._scratch, ignore_errors=True)
 
@@ -288,9 +274,9 @@ class WebKit(Driver):
 
     engine = "webkit"
     # WebKitGTK 2.54's page process now and then fails to compile one of Skia's own built-in shaders or
-    # modules, taking a number in it (1, 15, 255) for one too large ("integer is too large: 1", "value in
-    # layout is too large: 15"), and ends: on the GPU's painting and the CPU's alike, some 2 to 5 page loads
-    # in 100 with six browsers at a time.
+    # modules, taking a number in it for one too large ("integer is too large: 1", "value in layout is too
+    # large: 15"), and ends, on the GPU's painting and the CPU's alike (how often: docs/web.md). Known by its
+    # message, the page's loss is this fault's and no other's.
     SKIA_FAULT = re.compile(r"error: \d+: [a-z ]+ is too large: \d+")
 
     def __init__(self, program, width, height, language="en-US"):
@@ -375,7 +361,7 @@ class WebKit(Driver):
             return json.loads(self._http("POST", f"{self._session}/execute/sync", body, timeout))
 
     def key_actions(self, actions):
-        # WebKitWebDriver answers once the page has handled every key: some 12 ms a key here.
+        # WebKitWebDriver answers once the page has handled every key, so the time allowed grows with the keys.
         self._http("POST", f"{self._session}/actions", {"actions": [self.w3c_key_source(actions)]},
                    30 + len(actions) / 20)
         self._http("DELETE", f"{self._session}/actions")

@@ -27,7 +27,7 @@ from accessibility_client import let_events_in, states, text_of, wait_for  # noq
 from desktop_browser import browser_command  # noqa: E402
 from gi.repository import Gio, GLib  # noqa: E402
 from orca_speech import end_process, key  # noqa: E402
-from page_checks import FOLDER, served  # noqa: E402
+from page_support import FOLDER, served  # noqa: E402
 
 TITLE = "Tavrin A=1"
 ENABLE = "Enable Screen Reader"

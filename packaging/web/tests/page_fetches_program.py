@@ -10,40 +10,18 @@ compresses, the program itself in the server's encoding; and where the gzip file
 the program as it is. In every case the window comes up and codes Hello.
 """
 
-import contextlib
-import functools
-import http.server
 import os
-import shutil
 import sys
 import tempfile
-import threading
 
 sys.dont_write_bytecode = True  # nothing written into the checkout
 import engines  # noqa: E402
-from page_checks import FOLDER, Checks, window_codes_hello  # noqa: E402
+from page_support import FOLDER, Checks, Handler, arguments, place, serving, window_codes_hello  # noqa: E402
 
 PROGRAM = "tavrin.wasm"
 
 
-class Server(http.server.SimpleHTTPRequestHandler):
-    """Sends every file as it is, and logs the page's requests, each's method and file; the cases below change
-    that. The service worker's, which take the page's files for offline use once the window is up (their
-    referrer is the worker's script), are not the page's fetching."""
-
-    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm",
-                      ".js": "text/javascript"}
-    asked = []
-
-    def log_request(self, code="-", size="-"):
-        if not self.headers.get("Referer", "").endswith("/service-worker.js"):
-            Server.asked.append(f"{self.command} {self.path.rsplit('/', 1)[-1]}")
-
-    def log_message(self, format, *args):  # noqa: A002 - the base class's name
-        pass
-
-
-class LabelsGzip(Server):
+class LabelsGzip(Handler):
     """Sends a .gz file as its content encoded with gzip, as a server that maps .gz to an encoding does."""
 
     def end_headers(self):
@@ -52,7 +30,7 @@ class LabelsGzip(Server):
         super().end_headers()
 
 
-class Compresses(Server):
+class Compresses(Handler):
     """Sends each file that has a .gz beside it gzip-encoded, to a browser that takes gzip, HEAD and GET alike."""
 
     def send_head(self):
@@ -68,50 +46,52 @@ class Compresses(Server):
         return body
 
 
-# Each case: its server, what it does to the gzip file in the copy it serves (None: nothing), and the program's
+# Each case: its server (Handler, page_support's, sends every file as it is), what it does to the gzip file in the copy it serves (None: nothing), and the program's
 # requests the page must make of it.
 CASES = [
-    ("a server that sends every file as it is", Server, None, [f"HEAD {PROGRAM}", f"GET {PROGRAM}.gz"]),
+    ("a server that sends every file as it is", Handler, None, [f"HEAD {PROGRAM}", f"GET {PROGRAM}.gz"]),
     ("a server that labels .gz files gzip-encoded", LabelsGzip, None, [f"HEAD {PROGRAM}", f"GET {PROGRAM}.gz"]),
     ("a server that compresses", Compresses, None, [f"GET {PROGRAM}"]),
-    ("a server without the gzip file", Server, "remove", [f"HEAD {PROGRAM}", f"GET {PROGRAM}.gz", f"GET {PROGRAM}"]),
-    ("a server whose gzip file is not gzip", Server, "spoil",
+    ("a server without the gzip file", Handler, "remove", [f"HEAD {PROGRAM}", f"GET {PROGRAM}.gz", f"GET {PROGRAM}"]),
+    ("a server whose gzip file is not gzip", Handler, "spoil",
      [f"HEAD {PROGRAM}", f"GET {PROGRAM}.gz", f"GET {PROGRAM}"]),
 ]
 
 
-@contextlib.contextmanager
-def serving(handler, top):
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(handler, directory=top))
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    try:
-        yield f"http://127.0.0.1:{server.server_address[1]}"
-    finally:
-        server.shutdown()
+def program_requests(origin):
+    """The page's requests of the program, each's method and file. The service worker's, which take the page's
+    files for offline use once the window is up (their referrer is the worker's script), are not the page's
+    fetching."""
+    asked = [f"{request['method']} {request['path'].rsplit('/', 1)[-1]}" for request in origin.requests()
+             if not request["referer"].endswith("/service-worker.js")]
+    return [request for request in asked if request.split()[-1].startswith(PROGRAM)]
+
+
+def fetches_from(chromium, check, site, what, handler, gzip_file, expected):
+    with tempfile.TemporaryDirectory(prefix="tavrin-fetch-") as top:
+        page = place(site, top, copy=True)
+        if gzip_file == "remove":
+            os.remove(os.path.join(page, PROGRAM + ".gz"))
+        elif gzip_file == "spoil":
+            with open(os.path.join(page, PROGRAM + ".gz"), "wb") as spoilt:
+                spoilt.write(b"not a program" * 1000)
+        with serving(top, handler) as origin:
+            driver = engines.start("chromium", chromium)
+            try:
+                driver.open(f"{origin}/{FOLDER}/tavrin.html")
+                window_codes_hello(driver, check, what)
+            finally:
+                driver.close()
+            program = program_requests(origin)
+    check(program == expected, f"{what}: the page asks for {expected} (asked for {program})")
 
 
 def main():
-    chromium, site = sys.argv[1], os.path.realpath(sys.argv[2])
+    chromium, site = arguments(__doc__)
     check = Checks()
-    for what, handler, gzip_file, expected in CASES:
-        with tempfile.TemporaryDirectory(prefix="tavrin-fetch-") as top:
-            page = os.path.join(top, FOLDER)
-            shutil.copytree(site, page)
-            if gzip_file == "remove":
-                os.remove(os.path.join(page, PROGRAM + ".gz"))
-            elif gzip_file == "spoil":
-                with open(os.path.join(page, PROGRAM + ".gz"), "wb") as spoilt:
-                    spoilt.write(b"not a program" * 1000)
-            Server.asked = []
-            with serving(handler, top) as origin:
-                driver = engines.start("chromium", chromium)
-                try:
-                    driver.open(f"{origin}/{FOLDER}/tavrin.html")
-                    window_codes_hello(driver, check, what)
-                finally:
-                    driver.close()
-            program = [request for request in Server.asked if request.split()[-1].startswith(PROGRAM)]
-            check(program == expected, f"{what}: the page asks for {expected} (asked for {program})")
+    for what, *case in CASES:
+        with check.step(what):
+            fetches_from(chromium, check, site, what, *case)
     return check.summary()
 
 

@@ -11,13 +11,16 @@ browser's own accessibility tree, not only of the page. Under browsers of other 
 that the program has, as LANGUAGES has it, with the overflow report drawn in it.
 """
 
-import os
 import sys
 
 sys.dont_write_bytecode = True  # nothing written into the checkout
 import engines  # noqa: E402
-from page_checks import (CLIENT_AREA, COMMAND1, HELLO, REPORT_AREA, SHADOW, TITLES, WATCH_FOR_WINDOW,  # noqa: E402
-                         FOLDER, Checks, LiveRegions, Page, check_loading, check_window, is_ink, served, turn_mirror_on, until)
+from page_checks import check_loading, check_window  # noqa: E402
+from page_support import (FOLDER, REPORT_AREA, SHADOW, TITLES, WATCH_FOR_WINDOW, Checks, LiveRegions, arguments,  # noqa: E402
+                          is_ink, served, until, window_codes_hello, window_up)
+
+# The window is up: WATCH_FOR_WINDOW, run before the page's own scripts, has seen it.
+SHOWN = "window.tavrinShownAt"
 
 # The close box, the last of the buttons in the window's title bar.
 CLOSE_BOX = f"""(() => {{
@@ -90,13 +93,19 @@ def complaints(driver):
     return logged, driver.evaluate("window.tavrinViolations")
 
 
-def main():
-    chromium, site = sys.argv[1], os.path.realpath(sys.argv[2])
-    check = Checks()
-    with served(site) as origin:
-        driver = start(chromium)
-        try:
-            if check_window(driver, check, site, origin, (), "window.tavrinShownAt"):
+def logs_nothing(driver, check, lead):
+    """The page logged no error and broke no rule of its policy; LEAD begins the check's message."""
+    logged, violations = complaints(driver)
+    check(not logged and not violations, f"{lead} the page logs no error (got {logged + violations})")
+
+
+def in_english(chromium, check, site, origin):
+    """The checks every engine makes; then closing the window ends the program; the page broke no rule of its
+    policy and logged no error."""
+    driver = start(chromium)
+    try:
+        if check_window(driver, check, site, origin, (), SHOWN):
+            with check.step("the close box ends the program"):
                 # Closing the window ends the program, as on a desktop, and the page says so.
                 close_box = driver.evaluate(CLOSE_BOX)
                 driver.click(close_box[0] + close_box[2] / 2, close_box[1] + close_box[3] / 2)
@@ -105,74 +114,82 @@ def main():
                 check(ended is not None and titles == [],
                       f"a click on the close box ends the program (the page reads {driver.evaluate(ENDED)!r}, "
                       f"windows {titles}, box {close_box})")
+        with check.step("no breach of the policy, no error logged"):
             logged, violations = complaints(driver)
             check(not violations, f"the page breaks no rule of its Content-Security-Policy (got {violations})")
             check(not logged, f"the page logs no error (got {logged})")
-        finally:
-            driver.close()
+    finally:
+        driver.close()
 
-        # Under a French browser the program speaks French, through its live regions, in the browser's
-        # accessibility tree as well as in the page.
-        driver = start(chromium, language="fr-FR")
-        page = Page(driver)
-        try:
-            driver.open(f"{origin}/{FOLDER}/tavrin.html")
-            if check(driver.wait_for("window.tavrinShownAt", timeout=60) is not None,
-                     "under a French browser, the window shows"):
-                page.origin = driver.evaluate(CLIENT_AREA)[:2]
-                turn_mirror_on(driver)
-                page.replace_word("Hello")
-                page.click(COMMAND1)
-                results = page.results(HELLO)
-                check(results == HELLO, f"under a French browser, Hello gives 52, URYYB, 91 (got {results})")
-                check(driver.evaluate("typeof document.ariaNotify") == "function",
-                      "in a browser that has ariaNotify, which the page must leave alone")
-                for ear in (LiveRegions(driver), AccessibilityTree(driver)):
-                    said, regions = ear(FRENCH_HELLO)
-                    check(said, f"under a French browser, {ear.name} says \"{FRENCH_HELLO}\" (languages "
-                                f"{driver.evaluate('navigator.languages')}, polite regions: {regions})")
-                logged, violations = complaints(driver)
-                check(not logged and not violations, f"and the page logs no error (got {logged + violations})")
-        finally:
-            driver.close()
 
-        for languages, language, hello, report in LANGUAGES:
-            under = f"under a browser in {languages}"
-            driver = start(chromium, language=languages)
-            page = Page(driver)
-            try:
-                check_loading(driver, check, site, origin, language, under)
-                if not check(driver.wait_for("window.tavrinShownAt", timeout=60) is not None,
-                             f"{under}, the window shows"):
-                    continue
-                page.origin = driver.evaluate(CLIENT_AREA)[:2]
-                turn_mirror_on(driver)
-                page.replace_word("Hello")
-                page.click(COMMAND1)
-                said, heard = LiveRegions(driver)(hello)
-                check(said, f"{under}, the page says \"{hello}\" once (languages "
-                            f"{driver.evaluate('navigator.languages')}, heard: {heard})")
-                if report:
-                    sentence, icon = report
-                    page.replace_word("Z" * 1261)
-                    page.click(COMMAND1)
-                    check(driver.wait_for(f"{TITLES}.length === 2") is not None,
-                          f"{under}, 1261 x Z brings up the report")
-                    mirrored = driver.evaluate(f"{SHADOW}.textContent")
-                    check(sentence in mirrored and icon in mirrored,
-                          f"{under}, the report says \"{sentence}\" beside its icon, \"{icon}\"")
-                    # Drawn, not only mirrored; that its letters are in the faces of the first paint too,
-                    # before the whole faces come, web_first_paint_fonts_cover_catalogues checks.
-                    area = driver.evaluate(REPORT_AREA)
-                    ink = until(lambda: sum(is_ink(pixel) for pixel in driver.screenshot(*area).pixels()),
-                                lambda ink: ink > 400)
-                    check(ink > 400, f"{under}, the report's message is drawn ({ink} pixels of ink)")
-                    page.press("Enter")
-                    check(driver.wait_for(f"{TITLES}.length === 1") is not None, f"{under}, Enter closes the report")
-                logged, violations = complaints(driver)
-                check(not logged and not violations, f"{under}, the page logs no error (got {logged + violations})")
-            finally:
-                driver.close()
+def in_french(chromium, check, origin):
+    """Under a French browser the program speaks French, through its live regions, in the browser's
+    accessibility tree as well as in the page."""
+    under = "under a French browser"
+    driver = start(chromium, language="fr-FR")
+    try:
+        driver.open(f"{origin}/{FOLDER}/tavrin.html")
+        if not window_codes_hello(driver, check, under, SHOWN):
+            return
+        check(driver.evaluate("typeof document.ariaNotify") == "function",
+              "in a browser that has ariaNotify, which the page must leave alone")
+        for ear in (LiveRegions(driver), AccessibilityTree(driver)):
+            said, regions = ear(FRENCH_HELLO)
+            check(said, f"{under}, {ear.name} says \"{FRENCH_HELLO}\" (languages "
+                        f"{driver.evaluate('navigator.languages')}, polite regions: {regions})")
+        logs_nothing(driver, check, "and")
+    finally:
+        driver.close()
+
+
+def report_in(driver, check, page, under, sentence, icon):
+    """The overflow report in the browser's language: its sentence beside its icon's name, drawn."""
+    page.code("Z" * 1261)
+    check(driver.wait_for(f"{TITLES}.length === 2") is not None, f"{under}, 1261 x Z brings up the report")
+    mirrored = driver.evaluate(f"{SHADOW}.textContent")
+    check(sentence in mirrored and icon in mirrored,
+          f"{under}, the report says \"{sentence}\" beside its icon, \"{icon}\"")
+    # Drawn, not only mirrored; that its letters are in the faces of the first paint too, before the whole
+    # faces come, web_first_paint_fonts_cover_catalogues checks.
+    area = driver.evaluate(REPORT_AREA)
+    ink = until(lambda: sum(is_ink(pixel) for pixel in driver.screenshot(*area).pixels()), lambda ink: ink > 400)
+    check(ink > 400, f"{under}, the report's message is drawn ({ink} pixels of ink)")
+    page.press("Enter")
+    check(driver.wait_for(f"{TITLES}.length === 1") is not None, f"{under}, Enter closes the report")
+
+
+def in_language(chromium, check, site, origin, languages, language, hello, report):
+    """Under a browser of LANGUAGES: the page as it loads in LANGUAGE, the program's first of them, which it
+    speaks Hello's results in, and its overflow report in (REPORT, where given)."""
+    under = f"under a browser in {languages}"
+    driver = start(chromium, language=languages)
+    try:
+        check_loading(driver, check, site, origin, language, under)
+        page = window_up(driver, check, under, SHOWN)
+        if page is None:
+            return
+        page.code("Hello")
+        said, heard = LiveRegions(driver)(hello)
+        check(said, f"{under}, the page says \"{hello}\" once (languages "
+                    f"{driver.evaluate('navigator.languages')}, heard: {heard})")
+        if report:
+            report_in(driver, check, page, under, *report)
+        logs_nothing(driver, check, f"{under},")
+    finally:
+        driver.close()
+
+
+def main():
+    chromium, site = arguments(__doc__)
+    check = Checks()
+    with served(site) as origin:
+        with check.step("in English"):
+            in_english(chromium, check, site, origin)
+        with check.step("under a French browser"):
+            in_french(chromium, check, origin)
+        for languages, *expected in LANGUAGES:
+            with check.step(f"under a browser in {languages}"):
+                in_language(chromium, check, site, origin, languages, *expected)
     return check.summary()
 
 

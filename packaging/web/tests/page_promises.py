@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: 2026 The Tavrin A=1 developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""usage: page_promises.py ENGINE PROGRAM SITE
+"""usage: page_promises.py chromium|firefox|webkit PROGRAM SITE
 
 What docs/web.md says the page may load, run and store, checked on SITE and, in one browser engine
 (chromium, firefox or webkit, engines.py; PROGRAM is the browser, or for webkit its WebDriver), on the page
@@ -18,20 +18,18 @@ has the Local Font Access API: the page does not read the system's fonts without
 """
 
 import base64
-import functools
 import hashlib
 import html.parser
-import http.server
 import json
 import os
 import sys
 import tempfile
-import threading
 import time
 
 sys.dont_write_bytecode = True  # nothing written into the checkout
 import engines  # noqa: E402
-from page_checks import CLIENT_AREA, FOLDER, TEXT1, WINDOW_SHOWN, Checks  # noqa: E402
+from page_support import (FOLDER, KEPT, TEXT1, Checks, arguments, kept_once_filled, own_urls, place, serving,  # noqa: E402
+                          window_up)
 
 # How Qt's style sheet starts in tavrin.wasm; it runs to the string's end.
 QT_STYLE_START = b"\n.qt-screen {\n"
@@ -163,24 +161,12 @@ for (const make of [() => eval("1"), () => new Function("return 1")]) {
 }
 """
 
-# Every cache of the page's origin, with the URLs it holds.
-KEPT = """(async () => Object.fromEntries(await Promise.all((await caches.keys()).map(async name =>
-    [name, (await (await caches.open(name)).keys()).map(request => request.url)]))))()"""
 # Counts the page's calls of the Local Font Access API, from before its scripts run.
 FONT_ACCESS_SPY = """if (window.queryLocalFonts) {
     const query = window.queryLocalFonts.bind(window);
     window.tavrinLocalFontQueries = 0;
     window.queryLocalFonts = (...options) => { window.tavrinLocalFontQueries += 1; return query(...options); };
 }"""
-
-
-class Handler(http.server.SimpleHTTPRequestHandler):
-    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm",
-                      ".js": "text/javascript"}
-    hosts = []
-
-    def log_message(self, format, *args):  # noqa: A002 - the base class's name
-        Handler.hosts.append(self.headers.get("Host", ""))
 
 
 def settled_picture(driver, box, before=None, timeout=10):
@@ -196,80 +182,82 @@ def settled_picture(driver, box, before=None, timeout=10):
     return last
 
 
+def probes_behave(driver, check, origin, other):
+    for what, probe in PROBES.items():
+        check(driver.evaluate(f"((OTHER, EVAL_PROBE) => {probe})({json.dumps(other)}, {json.dumps(EVAL_PROBE)})")
+              is True, what)
+    asked_elsewhere = [request["host"] for request in origin.requests() if not request["host"].startswith("127.0.0.1:")]
+    check(not asked_elsewhere, f"the other origin was never asked (got requests for {asked_elsewhere})")
+
+
+def whole_faces(driver, check, page):
+    faces = driver.wait_for("window.tavrinFullFaces", timeout=30)
+    check(faces == 2, f"once the window shows, the page hands the program both whole faces (got {faces})")
+    # Two letters outside the subsets, each typed into Text1, which then gives the focus (and its cursor) to
+    # the button: drawn as the face's missing glyph, the two would look the same, or be blank.
+    text1 = (page.origin[0] + TEXT1[0], page.origin[1] + TEXT1[1], TEXT1[2], TEXT1[3])
+    pictures = []
+    for letter in ("Ж", "Ш"):
+        page.click(TEXT1)
+        page.press("a", control=True)
+        page.type(letter * 4)
+        page.press("Tab")
+        pictures.append(settled_picture(driver, text1, before=pictures[-1] if pictures else None))
+    ink = [sum(1 for colour in picture if max(colour) < 100) for picture in pictures]
+    check(min(ink) > 40 and pictures[0] != pictures[1],
+          f"Cyrillic typed into the input field is drawn in its letters (dark pixels: {ink}, "
+          f"{'different' if pictures[0] != pictures[1] else 'the same'} for Ж and Ш)")
+
+
+def worker_keeps_its_own(driver, check, site, page_url):
+    driver.wait_for("navigator.serviceWorker.getRegistration().then(registration => Boolean(registration?.active))",
+                    timeout=30)
+    own = own_urls(site, page_url)
+    kept = kept_once_filled(driver, len(own))
+    read_online = driver.evaluate("fetch('LICENSES/README.txt').then(response => response.ok)")
+    kept_after = driver.evaluate(KEPT)
+    check(read_online is True and kept is not None
+          and [sorted(urls) for urls in kept_after.values()] == [own],
+          f"the worker keeps the page's {len(own)} files and nothing read besides them (got "
+          f"{ {name: len(urls) for name, urls in kept_after.items()} })")
+
+
 def main():
-    engine, program, site = sys.argv[1], sys.argv[2], os.path.realpath(sys.argv[3])
+    engine, program, site = arguments(__doc__)
     check = Checks()
-    check_shipped_policy(site, check)
+    with check.step("the policy the page ships"):
+        check_shipped_policy(site, check)
 
-    with tempfile.TemporaryDirectory(prefix="tavrin-promises-") as served:
-        os.makedirs(os.path.dirname(os.path.join(served, FOLDER)))
-        os.symlink(site, os.path.join(served, FOLDER))
-        with open(os.path.join(served, os.path.dirname(FOLDER), EVAL_PROBE), "w") as probe:
+    with tempfile.TemporaryDirectory(prefix="tavrin-promises-") as top:
+        place(site, top)
+        with open(os.path.join(top, os.path.dirname(FOLDER), EVAL_PROBE), "w") as probe:
             probe.write(EVAL_PROBE_TEXT)
-        server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Handler, directory=served))
-        threading.Thread(target=server.serve_forever, daemon=True).start()
-        port = server.server_address[1]
-        page_url = f"http://127.0.0.1:{port}/{FOLDER}/"
-        other = f"http://localhost:{port}/{FOLDER}/"
+        with serving(top) as origin:
+            page_url = f"{origin}/{FOLDER}/"
+            other = page_url.replace("//127.0.0.1:", "//localhost:", 1)
 
-        def in_browser(driver):
-            if engine == "chromium":
-                driver.browser.call("Page.addScriptToEvaluateOnNewDocument", {"source": FONT_ACCESS_SPY})
-            driver.open(page_url + "tavrin.html")
-            if not check(driver.wait_for(WINDOW_SHOWN, timeout=60) is not None, "the window shows"):
-                return 1
+            def in_browser(driver):
+                if engine == "chromium":
+                    driver.browser.call("Page.addScriptToEvaluateOnNewDocument", {"source": FONT_ACCESS_SPY})
+                driver.open(page_url + "tavrin.html")
+                page = window_up(driver, check, None, mirror=False)
+                if page is None:
+                    return 1
+                with check.step("the policy, as the browser enforces it"):
+                    probes_behave(driver, check, origin, other)
+                with check.step("the whole faces, Cyrillic drawn"):
+                    whole_faces(driver, check, page)
+                with check.step("what the worker keeps"):
+                    worker_keeps_its_own(driver, check, site, page_url)
+                if engine == "chromium":
+                    with check.step("the system's fonts unread"):
+                        queries = driver.evaluate("window.tavrinLocalFontQueries ?? null")
+                        check(queries in (0, None), f"without the user's leave, the system's fonts are not read "
+                              f"(queryLocalFonts called {queries} times)")
 
-            for what, probe in PROBES.items():
-                check(driver.evaluate(f"((OTHER, EVAL_PROBE) => {probe})({json.dumps(other)}, {json.dumps(EVAL_PROBE)})")
-                      is True, what)
-            asked_elsewhere = [host for host in Handler.hosts if not host.startswith("127.0.0.1:")]
-            check(not asked_elsewhere, f"the other origin was never asked (got requests for {asked_elsewhere})")
-
-            faces = driver.wait_for("window.tavrinFullFaces", timeout=30)
-            check(faces == 2, f"once the window shows, the page hands the program both whole faces (got {faces})")
-            # Two letters outside the subsets, each typed into Text1, which then gives the focus (and its cursor)
-            # to the button: drawn as the face's missing glyph, the two would look the same, or be blank.
-            origin = driver.evaluate(CLIENT_AREA)
-            text1 = (origin[0] + TEXT1[0], origin[1] + TEXT1[1], TEXT1[2], TEXT1[3])
-            pictures = []
-            for letter in ("Ж", "Ш"):
-                driver.click(text1[0] + text1[2] / 2, text1[1] + text1[3] / 2)
-                driver.press("a", control=True)
-                driver.type_text(letter * 4)
-                driver.press("Tab")
-                pictures.append(settled_picture(driver, text1, before=pictures[-1] if pictures else None))
-            ink = [sum(1 for colour in picture if max(colour) < 100) for picture in pictures]
-            check(min(ink) > 40 and pictures[0] != pictures[1],
-                  f"Cyrillic typed into the input field is drawn in its letters (dark pixels: {ink}, "
-                  f"{'different' if pictures[0] != pictures[1] else 'the same'} for Ж and Ш)")
-
-            driver.wait_for("navigator.serviceWorker.getRegistration().then(registration => Boolean(registration?.active))",
-                            timeout=30)
-            own = sorted(page_url + name for name in json.loads(open(os.path.join(site, "service-worker.js"))
-                         .read().split("const FILES = ", 1)[1].split(";", 1)[0]))
-            kept = driver.wait_for(f"{KEPT}.then(kept => Object.values(kept).some(urls => urls.length === "
-                                   f"{len(own)}) && kept)", timeout=30)
-            read_online = driver.evaluate("fetch('LICENSES/README.txt').then(response => response.ok)")
-            kept_after = driver.evaluate(KEPT)
-            check(read_online is True and kept is not None
-                  and [sorted(urls) for urls in kept_after.values()] == [own],
-                  f"the worker keeps the page's {len(own)} files and nothing read besides them (got "
-                  f"{ {name: len(urls) for name, urls in kept_after.items()} })")
-
-            if engine == "chromium":
-                queries = driver.evaluate("window.tavrinLocalFontQueries ?? null")
-                check(queries in (0, None), f"without the user's leave, the system's fonts are not read "
-                      f"(queryLocalFonts called {queries} times)")
-
-        try:
             if engines.run_in(engine, program, in_browser) == 1:
                 return 1
-        finally:
-            server.shutdown()
-
-    failures = check.failures
-    print(f"{len(failures)} check(s) failed" if failures else "all checks passed")
-    return 1 if failures else 0
+    return check.summary()
 
 
 if __name__ == "__main__":

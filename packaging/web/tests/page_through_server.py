@@ -20,7 +20,6 @@ gone, a reload brings the window and Hello again.
 import gzip
 import http.client
 import os
-import shutil
 import subprocess
 import sys
 import tempfile
@@ -30,7 +29,7 @@ sys.dont_write_bytecode = True  # nothing written into the checkout
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "servers"))
 import engines  # noqa: E402
 import web_servers  # noqa: E402
-from page_checks import FOLDER, KEPT, Checks, precached, window_codes_hello  # noqa: E402
+from page_support import FOLDER, Checks, arguments, kept_files, place, window_codes_hello  # noqa: E402
 from write_configs import page_policy  # noqa: E402
 
 # What a browser may say it takes, and the encoding each calls for where the file has both copies.
@@ -152,10 +151,8 @@ def in_browser(check, engine, browser, server, top, page):
             driver.open(f"{origin}/{url}")
             if not window_codes_hello(driver, check, f"{engine}, {server}"):
                 return
-            own = sorted(f"{origin}/{FOLDER}/{name}" for name in precached(page))
-            kept = driver.wait_for(f"{KEPT}.then(kept => Object.values(kept).some(urls => urls.length === {len(own)})"
-                                   " && kept)", timeout=30) or driver.evaluate(KEPT)
-            check([sorted(urls) for urls in kept.values()] == [own],
+            own, kept, only_own = kept_files(driver, page, f"{origin}/{FOLDER}/")
+            check(only_own,
                   f"{engine}: the service worker keeps the page's {len(own)} files "
                   f"({', '.join(f'{len(urls)} in {name!r}' for name, urls in kept.items()) or 'none'})")
             # Every file of the page that came whole came in the encoding its request called for.
@@ -188,12 +185,11 @@ def in_browser(check, engine, browser, server, top, page):
 
 
 def main():
-    server, chromium, firefox, site = sys.argv[1], sys.argv[2], sys.argv[3], os.path.realpath(sys.argv[4])
+    server, chromium, firefox, site = arguments(__doc__)
     check = Checks()
     policy = page_policy(site)
     with tempfile.TemporaryDirectory(prefix="tavrin-served-") as top:
-        page = os.path.join(top, FOLDER)
-        shutil.copytree(site, page)
+        page = place(site, top, copy=True)
         os.remove(os.path.join(page, WITHOUT_BROTLI + ".br"))
         missing = [name for name, types in FILES if not os.path.isfile(os.path.join(page, name + ".br"))]
         if missing:

@@ -18,7 +18,6 @@ RuntimeError with its error log.
 
 import contextlib
 import functools
-import http.server
 import json
 import os
 import shutil
@@ -26,12 +25,11 @@ import socket
 import subprocess
 import sys
 import tempfile
-import threading
 import time
 
 sys.dont_write_bytecode = True  # nothing written into the checkout
 from engines import free_port, stop  # noqa: E402
-from page_checks import FOLDER, Handler  # noqa: E402
+from page_support import FOLDER, Origin, serving  # noqa: E402
 
 SERVERS = ("caddy", "nginx", "apache", "python")
 PROGRAMS = {"caddy": "caddy", "nginx": "nginx", "apache": "apache2"}
@@ -48,19 +46,6 @@ def program(server):
     """The server's program, also where /usr/sbin is not on the PATH; None when it is not installed."""
     name = PROGRAMS[server]
     return shutil.which(name) or shutil.which(name, path="/usr/sbin:/sbin")
-
-
-class Origin(str):
-    """The server's origin, and what it logged."""
-
-    def __new__(cls, origin, log=None):
-        self = super().__new__(cls, origin)
-        self.log = log
-        return self
-
-    def requests(self):
-        """The responses so far: dicts of status, path, accept_encoding and content_encoding (None when absent)."""
-        return self.log() if callable(self.log) else []
 
 
 def readable_copy(folder, copy):
@@ -114,16 +99,20 @@ http://:{port} {{
     return [program("caddy"), "run", "--adapter", "caddyfile", "--config", config]
 
 
-def caddy_log(scratch):
-    entries = []
+def access_log(scratch, fields):
+    """The server's access log in SCRATCH, a response a line: what FIELDS(line) reads of it, status, path and
+    the two encodings (empty or None for a header that was not there), as Origin.requests() gives them."""
     with open(os.path.join(scratch, "access.log")) as log:
-        for line in log:
-            entry = json.loads(line)
-            request, sent = entry.get("request", {}), entry.get("resp_headers", {})
-            entries.append({"status": entry.get("status"), "path": request.get("uri"),
-                            "accept_encoding": ", ".join(request.get("headers", {}).get("Accept-Encoding", [])) or None,
-                            "content_encoding": ", ".join(sent.get("Content-Encoding", [])) or None})
-    return entries
+        return [{"status": int(status), "path": path, "accept_encoding": accepted or None,
+                 "content_encoding": encoding or None}
+                for status, path, accepted, encoding in map(fields, log)]
+
+
+def caddy_fields(line):
+    entry = json.loads(line)
+    request, sent = entry.get("request", {}), entry.get("resp_headers", {})
+    return (entry.get("status"), request.get("uri"), ", ".join(request.get("headers", {}).get("Accept-Encoding", [])),
+            ", ".join(sent.get("Content-Encoding", [])))
 
 
 def nginx(scratch, top, configs, port):
@@ -158,15 +147,9 @@ http {{
     return [program("nginx"), "-p", scratch, "-e", os.path.join(scratch, "error.log"), "-c", config]
 
 
-def json_lines_log(scratch):
-    entries = []
-    with open(os.path.join(scratch, "access.log")) as log:
-        for line in log:
-            entry = json.loads(line)
-            entries.append({"status": int(entry["status"]), "path": entry["path"],
-                            "accept_encoding": entry["accept_encoding"] or None,
-                            "content_encoding": entry["content_encoding"] or None})
-    return entries
+def nginx_fields(line):
+    entry = json.loads(line)
+    return entry["status"], entry["path"], entry["accept_encoding"], entry["content_encoding"]
 
 
 def apache(scratch, top, configs, port):
@@ -202,39 +185,11 @@ DocumentRoot {quoted(top)}
     return [program("apache"), "-d", scratch, "-f", config, "-DFOREGROUND"]
 
 
-def apache_log(scratch):
-    entries = []
-    with open(os.path.join(scratch, "access.log")) as log:
-        for line in log:
-            status, path, accepted, encoding = line.rstrip("\n").split("\t")
-            entries.append({"status": int(status), "path": path,
-                            "accept_encoding": None if accepted == "-" else accepted,
-                            "content_encoding": None if encoding == "-" else encoding})
-    return entries
+def apache_fields(line):
+    return [None if field == "-" else field for field in line.rstrip("\n").split("\t")]
 
 
-STARTS = {"caddy": (caddy, caddy_log), "nginx": (nginx, json_lines_log), "apache": (apache, apache_log)}
-
-
-class LoggingHandler(Handler):
-    """page_checks' handler, its log kept as the other servers' are."""
-
-    def log_request(self, code="-", size="-"):
-        super().log_request(code, size)
-        self.server.logged.append({"status": int(getattr(code, "value", code)), "path": self.path,
-                                   "accept_encoding": self.headers.get("Accept-Encoding"), "content_encoding": None})
-
-
-@contextlib.contextmanager
-def python_serving(top):
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(LoggingHandler, directory=top))
-    server.logged = []
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    try:
-        yield Origin(f"http://127.0.0.1:{server.server_address[1]}", lambda: list(server.logged))
-    finally:
-        server.shutdown()
-        server.server_close()
+STARTS = {"caddy": (caddy, caddy_fields), "nginx": (nginx, nginx_fields), "apache": (apache, apache_fields)}
 
 
 def error_log(scratch, output):
@@ -271,14 +226,14 @@ def running(server, folder, page=None):
         top = os.path.join(scratch, "top")
         readable_copy(folder, top)
         if server == "python":
-            with python_serving(top) as origin:
+            with serving(top) as origin:
                 yield origin
             return
         if not program(server):
             raise RuntimeError(f"{PROGRAMS[server]} is not installed")
         page = os.path.join(top, os.path.relpath(page, folder)) if page else os.path.join(top, FOLDER)
         configs = page_configs(page, scratch)
-        write, read_log = STARTS[server]
+        write, fields = STARTS[server]
         port = free_port()
         command = write(scratch, top, configs, port)
         environment = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": scratch, "LANG": "C.UTF-8",
@@ -290,6 +245,6 @@ def running(server, folder, page=None):
                                        env=environment, cwd=scratch)
         try:
             wait_until_listening(process, port, scratch, output)
-            yield Origin(f"http://127.0.0.1:{port}", functools.partial(read_log, scratch))
+            yield Origin(f"http://127.0.0.1:{port}", functools.partial(access_log, scratch, fields))
         finally:
             stop(process)
