@@ -5,7 +5,7 @@
 """What a real screen reader (Orca) says after "Coder" is pressed from the keyboard, in English and in the
 program's other languages.
 
-Run inside accessibility_session.sh. Orca's speech is read from its debug output, which logs every string
+Run inside accessibility_session.sh, with test_support/sessions on PYTHONPATH (CTest sets it). Orca's speech is read from its debug output, which logs every string
 it sends to the speech synthesizer; no sound is made. The output goes to a terminal, where Python writes
 line by line (into a file it would write in blocks, long after the fact). Prints what Orca spoke after each
 press and fails unless it spoke the results.
@@ -19,8 +19,10 @@ import subprocess
 import sys
 
 import pyatspi
-from accessibility_client import find_application, wait_for
-from orca_speech import ORCA_START_SECONDS, SPEECH_SECONDS, end_process, key, start_orca, stop_orca
+
+sys.dont_write_bytecode = True  # nothing written into the checkout
+from accessibility_client import find_application, wait_for  # noqa: E402
+from orca_speech import ORCA_START_SECONDS, SPEECH_SECONDS, end_process, key, start_orca, stop_orca  # noqa: E402
 
 PROGRAM = sys.argv[1]
 # The program's language (its LANG; None for the session's, English), the input field's name in it, the word

@@ -25,7 +25,6 @@ import sys
 import tempfile
 
 sys.dont_write_bytecode = True  # nothing written into the checkout
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "window", "tests"))
 from orca_speech import ORCA_START_SECONDS, SPEECH_SECONDS, end_process, key, start_orca, stop_orca  # noqa: E402
 from desktop_browser import browser_command  # noqa: E402
 from page_checks import PAGE_TEXTS, Handler, serve  # noqa: E402
