@@ -38,8 +38,9 @@ foreach(engine IN ITEMS chromium firefox)
         add_test(NAME web_screen_reader_${engine}
             COMMAND "${session}" "${Python3_EXECUTABLE}" "${tests}/page_screen_reader.py" ${engine}
                 "${programs_${engine}}" "${site}" ${TAVRIN_PAGE_SCREEN_READER_ROUNDS})
-        # Its waits end as soon as Orca speaks; a silence fails each step after a minute at most, and each
-        # round is tried up to three times by the test itself, within this limit.
+        # Its waits end as soon as Orca speaks; a silence fails each step after a minute at most, and a round
+        # that fails for a fault of Orca's or the browser's, which their output names, is tried up to three
+        # times by the test itself, within this limit.
         set_tests_properties(web_screen_reader_${engine} PROPERTIES TIMEOUT 1200 ENVIRONMENT "${python_path}")
     endif()
 endforeach()
