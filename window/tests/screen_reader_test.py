@@ -27,9 +27,8 @@ from orca_speech import ORCA_START_SECONDS, SPEECH_SECONDS, end_process, key, st
 PROGRAM = sys.argv[1]
 # The program's language (its LANG; None for the session's, English), the input field's name in it, the word
 # put into Text1, and the message the window has spoken once the results are in. Orca itself speaks English.
-# Orca 48 in Debian 13 was seen to say nothing of the controls of a program whose texts were those of the one
-# just before it (Portugal's Portuguese, then Brazil's), as if they were the same: each row's language differs
-# from the last one's in its texts.
+# Orca 48 may take a program whose texts are those of the one just before it for that one, and say nothing of
+# its controls: each row's language differs from the last one's in its texts.
 CASES = [
     (None, "Word", "Hello", "Letter sum 52, Encoded word URYYB, Encoded letter sum 91"),
     (None, "Word", "abc1", "Letter sum Erreur"),
@@ -95,12 +94,11 @@ def main():
                     # language does not (Qt's bridge may give a role's name in the program's): the button's
                     # role as the program in the session's language names it. The English rounds come first.
                     button = frame[1].getLocalizedRoleName()
-            # Each round starts with the focus, and Orca, on the input field. Orca 51 in Debian testing has
-            # been seen, once in several runs, to say nothing of the focus coming back by Shift+Tab right
-            # after an announcement, and Orca 48 in Debian 13 once to say the window of a program started
-            # for another language but not its input field; from the second round on, the focus is then
-            # taken from AT-SPI instead, and the round goes on: what it checks, the button and the results
-            # being spoken, still has to be heard.
+            # Each round starts with the focus, and Orca, on the input field. Orca may say nothing of the
+            # focus coming back by Shift+Tab right after an announcement, or say the window of a program just
+            # started but not its input field; neither is what a round checks (the button and the results
+            # being spoken), so from the second round on the focus is then taken from AT-SPI instead, the
+            # silence printed, and the round goes on.
             if round_number == 0:
                 speech.wait_for(f"{field} text.")
             else:
