@@ -4,7 +4,7 @@
 
 """The real program driven from outside through AT-SPI, as an assistive technology sees it.
 
-Run inside accessibility_session.sh. usage: accessibility_test.py PROGRAM [unittest options]
+Run inside accessibility_session.sh, with test_support/sessions on PYTHONPATH (CTest sets it). usage: accessibility_test.py PROGRAM [unittest options]
 """
 
 import os
@@ -16,6 +16,7 @@ import unittest
 import pyatspi
 from gi.repository import Atspi, Gio, GLib
 
+sys.dont_write_bytecode = True  # nothing written into the checkout
 from accessibility_client import find_application, states, text_of, wait_for
 
 PROGRAM = sys.argv.pop(1)

@@ -5,7 +5,7 @@
 """What a real screen reader (Orca) says after "Coder" is pressed from the keyboard, in English and in the
 program's other languages.
 
-Run inside accessibility_session.sh. Orca's speech is read from its debug output, which logs every string
+Run inside accessibility_session.sh, with test_support/sessions on PYTHONPATH (CTest sets it). Orca's speech is read from its debug output, which logs every string
 it sends to the speech synthesizer; no sound is made. The output goes to a terminal, where Python writes
 line by line (into a file it would write in blocks, long after the fact). Prints what Orca spoke after each
 press and fails unless it spoke the results.
@@ -19,15 +19,16 @@ import subprocess
 import sys
 
 import pyatspi
-from accessibility_client import find_application, wait_for
-from orca_speech import ORCA_START_SECONDS, SPEECH_SECONDS, end_process, key, start_orca, stop_orca
+
+sys.dont_write_bytecode = True  # nothing written into the checkout
+from accessibility_client import find_application, wait_for  # noqa: E402
+from orca_speech import ORCA_START_SECONDS, SPEECH_SECONDS, end_process, key, start_orca, stop_orca  # noqa: E402
 
 PROGRAM = sys.argv[1]
 # The program's language (its LANG; None for the session's, English), the input field's name in it, the word
 # put into Text1, and the message the window has spoken once the results are in. Orca itself speaks English.
-# Orca 48 in Debian 13 was seen to say nothing of the controls of a program whose texts were those of the one
-# just before it (Portugal's Portuguese, then Brazil's), as if they were the same: each row's language differs
-# from the last one's in its texts.
+# Orca 48 may take a program whose texts are those of the one just before it for that one, and say nothing of
+# its controls: each row's language differs from the last one's in its texts.
 CASES = [
     (None, "Word", "Hello", "Letter sum 52, Encoded word URYYB, Encoded letter sum 91"),
     (None, "Word", "abc1", "Letter sum Erreur"),
@@ -93,12 +94,11 @@ def main():
                     # language does not (Qt's bridge may give a role's name in the program's): the button's
                     # role as the program in the session's language names it. The English rounds come first.
                     button = frame[1].getLocalizedRoleName()
-            # Each round starts with the focus, and Orca, on the input field. Orca 51 in Debian testing has
-            # been seen, once in several runs, to say nothing of the focus coming back by Shift+Tab right
-            # after an announcement, and Orca 48 in Debian 13 once to say the window of a program started
-            # for another language but not its input field; from the second round on, the focus is then
-            # taken from AT-SPI instead, and the round goes on: what it checks, the button and the results
-            # being spoken, still has to be heard.
+            # Each round starts with the focus, and Orca, on the input field. Orca may say nothing of the
+            # focus coming back by Shift+Tab right after an announcement, or say the window of a program just
+            # started but not its input field; neither is what a round checks (the button and the results
+            # being spoken), so from the second round on the focus is then taken from AT-SPI instead, the
+            # silence printed, and the round goes on.
             if round_number == 0:
                 speech.wait_for(f"{field} text.")
             else:

@@ -10,6 +10,9 @@
 get_filename_component(source_root "${CMAKE_CURRENT_LIST_DIR}/../../.." ABSOLUTE)
 set(session "${source_root}/test_support/sessions/accessibility_session.sh")
 set(tests "${CMAKE_CURRENT_LIST_DIR}")
+# The Python modules these tests share with the desktop's (an AT-SPI client, Orca's speech), beside the
+# sessions they run in; the page's own helpers sit beside the tests, which Python finds itself.
+set(python_path "PYTHONPATH=${source_root}/test_support/sessions")
 find_program(CHROMIUM chromium)
 find_program(FIREFOX NAMES firefox-esr firefox)
 # WebKitGTK's own browser, which its packages keep out of the PATH.
@@ -35,9 +38,10 @@ foreach(engine IN ITEMS chromium firefox)
         add_test(NAME web_screen_reader_${engine}
             COMMAND "${session}" "${Python3_EXECUTABLE}" "${tests}/page_screen_reader.py" ${engine}
                 "${programs_${engine}}" "${site}" ${TAVRIN_PAGE_SCREEN_READER_ROUNDS})
-        # Its waits end as soon as Orca speaks; a silence fails each step after a minute at most, and each
-        # round is tried up to three times by the test itself, within this limit.
-        set_tests_properties(web_screen_reader_${engine} PROPERTIES TIMEOUT 1200)
+        # Its waits end as soon as Orca speaks; a silence fails each step after a minute at most, and a round
+        # that fails for a fault of Orca's or the browser's, which their output names, is tried up to three
+        # times by the test itself, within this limit.
+        set_tests_properties(web_screen_reader_${engine} PROPERTIES TIMEOUT 1200 ENVIRONMENT "${python_path}")
     endif()
 endforeach()
 foreach(engine IN ITEMS chromium firefox webkit)
@@ -45,6 +49,6 @@ foreach(engine IN ITEMS chromium firefox webkit)
         add_test(NAME web_accessibility_tree_${engine}
             COMMAND "${session}" "${Python3_EXECUTABLE}" "${tests}/page_accessibility_tree.py" ${engine}
                 "${programs_${engine}}" "${site}")
-        set_tests_properties(web_accessibility_tree_${engine} PROPERTIES TIMEOUT 300)
+        set_tests_properties(web_accessibility_tree_${engine} PROPERTIES TIMEOUT 300 ENVIRONMENT "${python_path}")
     endif()
 endforeach()

@@ -21,7 +21,6 @@ import sys
 import tempfile
 
 sys.dont_write_bytecode = True  # nothing written into the checkout
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "window", "tests"))
 import pyatspi  # noqa: E402
 from accessibility_client import let_events_in, states, text_of, wait_for  # noqa: E402
 from desktop_browser import browser_command  # noqa: E402

@@ -25,12 +25,12 @@ import sys
 import tempfile
 
 sys.dont_write_bytecode = True  # nothing written into the checkout
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "window", "tests"))
 from orca_speech import ORCA_START_SECONDS, SPEECH_SECONDS, end_process, key, start_orca, stop_orca  # noqa: E402
 from desktop_browser import browser_command  # noqa: E402
 from page_support import PAGE_TEXTS, Handler, serve  # noqa: E402
 from gi.repository import Gio, GLib  # noqa: E402
 
+ENABLE = "Enable Screen Reader"
 HELLO = "Letter sum 52, Encoded word URYYB, Encoded letter sum 91"
 # The loading bar's name, as far as its ellipsis, which Orca may speak or not.
 LOADING = PAGE_TEXTS["en"]["loading"].rstrip("…")
@@ -65,10 +65,6 @@ def no_reading_on_load():
     return False
 
 
-class StepFailed(Exception):
-    """Orca did not say what a step needs."""
-
-
 def says(*words):
     """Whether what Orca said since the last wait holds the words, in this order, as words."""
     pattern = re.compile(r"\b" + r"\b.*\b".join(map(re.escape, words)) + r"\b", re.DOTALL)
@@ -88,224 +84,388 @@ def back_to_word(word):
     return lambda fresh: says("Word")(fresh) or says("entry")(fresh) or says(word, "selected")(fresh)
 
 
-def one_run(language):
-    """One Orca and one browser: the English rounds (LANGUAGE None), or the round in LANGUAGE; 0 when Orca said
-    all it must."""
-    # Line by line, so that a test cut short by its time limit still shows how far it came.
-    sys.stdout.reconfigure(line_buffering=True)
-    engine, program, site = sys.argv[1], sys.argv[2], os.path.realpath(sys.argv[3])
-    scratch = tempfile.mkdtemp(prefix="tavrin-screen-reader-")
-    served = os.path.join(scratch, "site")
-    shutil.copytree(site, served)
-    server = serve(served)
-    url = f"http://127.0.0.1:{server.server_address[1]}/tavrin.html"
-    reads_on_load = True
+# Orca's debug output names an element as "[role | name]" (Orca 43), "[role: 'name']" (Orca 48) or
+# "[role: 'name' (address)]" (Orca 51), an unnamed one without its name.
+ELEMENT = r"\[(?P<role>[a-z ]+?)(?: \| (?P<bar_name>[^\]]*?)|: '(?P<quoted_name>.*?)')?(?: \(0x[0-9a-f]+\))?\]"
+# Orca moving its locus of focus, the element it presents as focused, to an element.
+LOCUS_MOVED = re.compile(r"Changing locus(?:OfFocus| of focus) from (?:None|\[.*?\]) to " + ELEMENT)
+# Orca putting its own browse-mode caret, and its focus, on an element without a focus event of the element's.
+CONTEXT_SET = re.compile(r"WEB: Setting context and focus to: " + ELEMENT)
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'")
 
-    speech, orca, orca_ended = start_orca()
-    browser = None
-    failures = []
 
-    def step(what, heard, seconds=SPEECH_SECONDS):
-        """Waits until Orca has said what HEARD looks for; a step Orca did not say ends the try, as what comes
-        after it depends on it."""
+def element_name(match):
+    return match.group("bar_name") or match.group("quoted_name") or ""
+
+
+def one_line(text, most=300):
+    """TEXT in one line of at most MOST characters, for a line of the log."""
+    text = " ".join(str(text).split())
+    return text if len(text) <= most else text[:most - 1] + "…"
+
+
+class OutsideFault:
+    """A failure that the output of a program outside the project, Orca or the browser, puts down to a fault of
+    that program: its NAME and the EVIDENCE, a line of that output. Such a failure says nothing of the page,
+    so the round is worth a try with an Orca and a browser of its own."""
+
+    ORCA_DID_NOT_START = "Orca did not start"
+    FOCUS_UNSAID = "Orca took the focus move but left it unsaid"
+    LATE_CARET_MOVE = "Orca took a late caret move of the word field for a move of its own"
+    BROWSER_ENDED = "the browser ended"
+
+    def __init__(self, name, evidence):
+        self.name, self.evidence = name, one_line(evidence)
+
+
+class TryFailed(Exception):
+    """A step of a try that did not come about: the STEP, WHY, and the fault outside the project that the
+    output of Orca or of the browser shows to be its cause, or None when nothing there names one (the page's
+    fault, as far as the test can tell)."""
+
+    def __init__(self, step, why, fault=None):
+        super().__init__(f"{step}: {why}")
+        self.step, self.why, self.fault = step, one_line(why, 500), fault
+
+
+class Try:
+    """One Orca and one browser: the English round (LANGUAGE "en-US") or the round in LANGUAGE, each of its
+    steps a method. A step that Orca does not say raises TryFailed, since what comes after depends on it."""
+
+    def __init__(self, engine, program, site, language):
+        self.engine, self.program, self.language = engine, program, language
+        self.scratch = tempfile.mkdtemp(prefix="tavrin-screen-reader-")
+        served = os.path.join(self.scratch, "site")
+        shutil.copytree(site, served)
+        self.server = serve(served)
+        self.url = f"http://127.0.0.1:{self.server.server_address[1]}/tavrin.html"
+        self.reads_on_load = True
+        self.speech = self.orca = self.orca_ended = self.browser = None
+        # What the browser prints itself: read only to tell why it ended, if it does.
+        self.browser_output = None
+        # Where Orca's output had come to as the key of the step now waited for was pressed, and as the key of
+        # the focus step before it was.
+        self.mark = self.focus_mark = 0
+
+    def run(self):
         try:
-            spoken = speech.wait_until(heard, what, seconds)
-            print(f"{what}: ok")
+            self.start_orca()
+            if self.language == "en-US":
+                self.english()
+            else:
+                field, word, message = LANGUAGES[self.language]
+                self.open_page(field)
+                self.type_and_code(word, message)
+        finally:
+            end_process(self.browser)
+            if self.orca is not None:
+                stop_orca(self.orca)
+            self.server.shutdown()
+            shutil.rmtree(self.scratch, ignore_errors=True)
+
+    # What the steps share.
+
+    def press(self, *names):
+        """Presses the keys, marking where Orca's output was before them: what it says of them comes after."""
+        self.mark = self.speech.log_mark()
+        key(*names)
+
+    def settle(self):
+        """Orca switches between browse and focus mode after the focus has moved, and says so; a key pressed
+        before that is taken in the mode it leaves, so each key waits until Orca is quiet."""
+        for line in self.speech.settle():
+            print(f"    (settling) {line}")
+
+    def step(self, what, heard, seconds=SPEECH_SECONDS, focus=None):
+        """Waits until Orca has said what HEARD looks for since the last key; FOCUS, for a focus move, is the
+        name of the element the focus must reach."""
+        try:
+            spoken = self.speech.wait_until(heard, what, seconds)
         except AssertionError as failure:
             print(f"{what}: FAILED")
             print(f"    {failure}")
-            for line in speech.settle():
+            for line in self.speech.settle():
                 print(f"    (then) {line}")
-            raise StepFailed(what) from None
+            raise TryFailed(what, failure, self.outside_fault(focus)) from None
+        print(f"{what}: ok")
         for line in spoken:
             print(f"    {line}")
+        if focus is not None:
+            self.focus_mark = self.mark
 
-    def type_and_code(word, message):
-        """Types WORD over what the word field holds, Tabs to Coder and presses it: Orca must say MESSAGE."""
-        # Orca turns to browse mode as the focus leaves the field for Coder, and, under load, has been seen not
-        # to turn back as Shift+Tab brought the focus into the field again (it said only the text, selected);
-        # in browse mode it takes letters as its commands.
-        focus_mode(word)
-        # Over what the field holds. Orca may still be in browse mode as the focus comes into the field,
-        # and then takes the first key as its own (H: the next heading) before it turns to focus mode:
-        # Ctrl+A first loses nothing.
-        key("ctrl+a")
-        subprocess.run(["xdotool", "type", "--delay", "150", word], check=True)
-        # Orca takes focus events before any other that waits: a Tab pressed while it is still behind with the
-        # typing has it take the field's last caret move, handled after the focus had left, for a move of its
-        # own browse-mode caret, and it goes back into the field unsaid (its focus-mode key then moves the
-        # browser's focus there too).
-        speech.caught_up()
-        key("Tab")
-        step(f"{word}: Tab to Coder", says("Coder"), FOCUS_SECONDS * 3)
-        settle()
-        key("space")
-        step(f"{word}: the results", lambda fresh: message in fresh
-             or any(heard.strip().rstrip(".") == message for heard in fresh))
+    def focus_step(self, what, heard, name):
+        self.step(what, heard, FOCUS_SECONDS * 3, focus=name)
 
-    def focus_mode(what):
+    def focus_mode(self, what):
         """Once Orca has settled: where it last said "Browse mode", its own key for focus mode, as a user would
-        who means to work the page's controls. In browse mode Orca, under load, has left the new focus unsaid
-        after a Space on Qt's button (in Chromium, and the Space pressed nothing at all before that button
-        kept its keys) and after a Shift+Tab."""
-        settle()
-        if speech.last_of("Browse mode", "Focus mode") == "Browse mode":
-            key("Insert+a")
-            step(f"{what}: focus mode turned on", lambda fresh: "Focus mode" in fresh, FOCUS_SECONDS)
-            settle()
+        who means to work the page's controls. In browse mode Orca takes letters as its commands, and a Space
+        or a Shift+Tab that moves the browser's focus is its own to present, or not."""
+        self.settle()
+        if self.speech.last_of("Browse mode", "Focus mode") == "Browse mode":
+            self.press("Insert+a")
+            self.step(f"{what}: focus mode turned on", lambda fresh: "Focus mode" in fresh, FOCUS_SECONDS)
+            self.settle()
 
-    def settle():
-        # Orca switches between browse and focus mode after the focus has moved, and says so; a key pressed
-        # before that may be taken in the mode it leaves (in Firefox a Space on Coder went unheard so).
-        for line in speech.settle():
-            print(f"    (settling) {line}")
+    # Why a step failed, where Orca's output or the browser's tells.
 
-    def open_page(language, field):
-        """The try's browser, asking for LANGUAGE, on the page; Tab to Qt's button and press it: Orca must then
-        say the word field, by its name FIELD."""
-        nonlocal browser
-        profile = tempfile.mkdtemp(prefix=f"profile-{language}-", dir=scratch)
-        command, environment = browser_command(engine, program, profile, url, language)
-        browser = subprocess.Popen(command, env={**os.environ, **environment},
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        # The page is up once Orca has said it has loaded it; the window (and Qt's button) comes after the
-        # program. Orca then reads the page's text, the button's name with it, where the focus may not be: a
-        # Tab pressed before that would have it heard as where the Tab went.
-        # The program held back by the server until Orca, reading the page, has said the loading bar, which it
-        # then says no more as the bytes come and go.
+    def outside_fault(self, focus):
+        """The fault outside the project that made the step fail, or None where the output names none."""
+        if self.browser is not None and self.browser.poll() is not None:
+            return OutsideFault(OutsideFault.BROWSER_ENDED,
+                                f"status {self.browser.returncode}; its last words: {self.browser_last_words()}")
+        if focus is None:
+            return None
+        return self.focus_left_unsaid(self.speech.log_since(self.mark), focus) or self.late_caret_move()
+
+    def focus_left_unsaid(self, log, name):
+        """Orca moved its locus of focus to the element named NAME, where the page put the focus, and then said
+        nothing of it: the page did its part."""
+        for index, line in enumerate(log):
+            moved = LOCUS_MOVED.search(line)
+            if moved and name and element_name(moved) == name:
+                spoken = [said.group(1) for said in map(SPOKEN.search, log[index:]) if said]
+                if not any(name in heard for heard in spoken):
+                    mode = self.speech.last_of("Browse mode", "Focus mode") or "no mode said"
+                    return OutsideFault(OutsideFault.FOCUS_UNSAID,
+                                        f"its log: \"{line.strip()}\"; then it said {spoken or 'nothing'} "
+                                        f"({mode.lower()})")
+        return None
+
+    def late_caret_move(self):
+        """Since the focus step before: Orca put its own caret and focus into the word field (a caret move of
+        the field's, handled after the focus had left it) while its locus of focus was elsewhere; the browser's
+        focus then follows Orca's, away from where the page put it."""
+        word_field = "Word" if self.language == "en-US" else LANGUAGES[self.language][0]
+        locus = None
+        for line in self.speech.log_since(self.focus_mark):
+            moved = LOCUS_MOVED.search(line)
+            if moved:
+                locus = element_name(moved)
+                continue
+            context = CONTEXT_SET.search(line)
+            if context and context.group("role") == "entry" and element_name(context) == word_field \
+                    and locus is not None and locus != word_field:
+                return OutsideFault(OutsideFault.LATE_CARET_MOVE,
+                                    f"its log: \"{line.strip()}\" with its locus of focus on '{locus}'")
+        return None
+
+    def browser_last_words(self):
+        self.browser_output.seek(0)
+        lines = [line for line in self.browser_output.read().decode(errors="replace").splitlines() if line.strip()]
+        return lines[-1] if lines else "nothing"
+
+    # The steps.
+
+    def start_orca(self):
+        """Orca on the session's buses, its reading of a page on load turned off where it can be."""
+        self.speech, self.orca, self.orca_ended = start_orca()
+        try:
+            self.speech.wait_for("Screen reader on.", ORCA_START_SECONDS, self.orca_ended)
+        except AssertionError as failure:
+            print(f"Orca's start: FAILED\n    {failure}")
+            raise TryFailed("Orca's start", failure, OutsideFault(OutsideFault.ORCA_DID_NOT_START, failure)) from None
+        print("Orca's start: ok")
+        self.reads_on_load = no_reading_on_load()
+
+    def open_browser(self):
+        """The try's browser, asking for the try's language, on the page."""
+        profile = tempfile.mkdtemp(prefix=f"profile-{self.language}-", dir=self.scratch)
+        command, environment = browser_command(self.engine, self.program, profile, self.url, self.language)
+        self.browser_output = tempfile.TemporaryFile(dir=self.scratch)
+        self.browser = subprocess.Popen(command, env={**os.environ, **environment},
+                                        stdout=subprocess.DEVNULL, stderr=self.browser_output)
+
+    def hear_page_load(self):
+        """The page is up once Orca has said it has loaded it; the window (and Qt's button) comes after the
+        program. The server holds the program back until Orca, reading the page, has said the loading bar,
+        which it then says no more as the bytes come and go."""
         Handler.released.clear()
         try:
-            step(f"{language}: the page loaded", says("Finished", "loading", "Tavrin"))
-            if reads_on_load and language == "en-US":
-                step(f"{language}: the loading bar", lambda fresh: any(LOADING in heard for heard in fresh))
+            self.step(f"{self.language}: the page loaded", says("Finished", "loading", "Tavrin"))
+            if self.reads_on_load and self.language == "en-US":
+                self.step(f"{self.language}: the loading bar", lambda fresh: any(LOADING in heard for heard in fresh))
         finally:
             Handler.released.set()
-        settle()
+        # Orca then reads the page's text, the button's name with it, where the focus may not be: a Tab
+        # pressed before that would have it heard as where the Tab went.
+        self.settle()
+
+    def tab_to_qt_button(self):
+        """Tab until Orca says Qt's button."""
+        what = f"{self.language}: Tab to Qt's button"
+        start = self.speech.log_mark()
         passed_unheard = False
         for _ in range(MOST_TABS):
-            key("Tab")
+            self.press("Tab")
             # Only what Orca says after its echo of this Tab tells where the focus went, where it echoes
             # keys: Firefox's Orca may read the button from the page's text, where the focus is not. A Tab
             # pressed before Orca has said the last one's stop would go past the button unseen.
             try:
-                fresh = after_tab(speech.wait_until(after_tab, "where Tab went", FOCUS_SECONDS * 3))
+                fresh = after_tab(self.speech.wait_until(after_tab, "where Tab went", FOCUS_SECONDS * 3))
             except AssertionError as silence:
                 print(f"    {silence}")
-                settle()
+                self.settle()
                 passed_unheard = True
                 continue
             if says("Finished", "loading")(fresh):
                 # Orca's reading of the page, late, not where this Tab went.
                 print(f"    {fresh}")
                 continue
-            if not says("Enable Screen Reader")(fresh):
+            if not says(ENABLE)(fresh):
                 # The rest of what Orca says of this stop, before the next Tab.
-                fresh += speech.settle(quiet=0.5, seconds=FOCUS_SECONDS)
+                fresh += self.speech.settle(quiet=0.5, seconds=FOCUS_SECONDS)
             print(f"    {fresh}")
-            if says("Enable Screen Reader")(fresh):
-                print(f"{language}: Tab to Qt's button: ok")
+            if says(ENABLE)(fresh):
+                print(f"{what}: ok")
                 break
             if passed_unheard:
                 # Orca says nothing of a focus move onto what its own caret is on already: Orca 43 in Firefox
                 # puts it on Qt's button as the focus comes into the page, and the Tab onto the button is
                 # silent. A user who heard nothing there goes back to it.
-                key("shift+Tab")
-                back = speech.settle(quiet=0.5, seconds=FOCUS_SECONDS)
+                self.press("shift+Tab")
+                back = self.speech.settle(quiet=0.5, seconds=FOCUS_SECONDS)
                 print(f"    back: {back}")
-                if says("Enable Screen Reader")(back):
-                    print(f"{language}: Shift+Tab back to Qt's button: ok")
+                if says(ENABLE)(back):
+                    print(f"{self.language}: Shift+Tab back to Qt's button: ok")
                     break
-                key("Tab")
-                settle()
+                self.press("Tab")
+                self.settle()
                 passed_unheard = False
         else:
-            raise AssertionError(f"Orca never said Qt's button in {MOST_TABS} presses of Tab")
-        if reads_on_load and language == "en-US":
-            loading = [heard for heard in speech.everything() if LOADING in heard]
-            if len(loading) != 1:
-                raise AssertionError(f"Orca said the loading bar {len(loading)} times, not once: {loading}")
-            print(f"{language}: the loading bar said once, the window then: ok")
-        focus_mode(f"{language}: Qt's button")
-        key("space")
-        step(f"{language}: the focus in the word field once the mirror is on", says(field))
+            print(f"{what}: FAILED")
+            raise TryFailed(what, f"Orca never said Qt's button in {MOST_TABS} presses of Tab",
+                            self.focus_left_unsaid(self.speech.log_since(start), ENABLE))
+        self.focus_mark = self.mark
 
-    def english():
+    def check_loading_bar_said_once(self):
+        """Where Orca reads the page as it loads: the loading bar said once, by the time the window is up."""
+        if not (self.reads_on_load and self.language == "en-US"):
+            return
+        loading = [heard for heard in self.speech.everything() if LOADING in heard]
+        if len(loading) != 1:
+            what = f"{self.language}: the loading bar said once"
+            print(f"{what}: FAILED")
+            raise TryFailed(what, f"Orca said the loading bar {len(loading)} times, not once: {loading}")
+        print(f"{self.language}: the loading bar said once, the window then: ok")
+
+    def turn_mirror_on(self, field):
+        """Space on Qt's button: Orca must then say the word field, by its name FIELD, where the focus is."""
+        self.focus_mode(f"{self.language}: Qt's button")
+        self.press("space")
+        self.focus_step(f"{self.language}: the focus in the word field once the mirror is on", says(field), field)
+
+    def open_page(self, field):
+        self.open_browser()
+        self.hear_page_load()
+        self.tab_to_qt_button()
+        self.check_loading_bar_said_once()
+        self.turn_mirror_on(field)
+
+    def type_word(self, word):
+        """WORD typed over what the word field holds, in focus mode: in browse mode Orca takes letters as its
+        commands, and the Shift+Tab that brought the focus back into the field may have left it there."""
+        self.focus_mode(word)
+        # Orca may still be in browse mode as the focus comes into the field, and then takes the first key as
+        # its own (H: the next heading) before it turns to focus mode: Ctrl+A first loses nothing.
+        self.press("ctrl+a")
+        subprocess.run(["xdotool", "type", "--delay", "150", word], check=True)
+        # Orca takes focus events before any other that waits: a Tab pressed while it is still behind with the
+        # typing would have it take the field's last caret move, handled after the focus had left, for a move
+        # of its own browse-mode caret, and go back into the field unsaid.
+        self.speech.caught_up()
+
+    def tab_to_coder(self, what):
+        self.press("Tab")
+        self.focus_step(what, says("Coder"), "Coder")
+        self.settle()
+
+    def press_coder(self, what, message):
+        """Space on Coder: Orca must say MESSAGE, the program's announcement of the results."""
+        self.press("space")
+        self.step(what, lambda fresh: message in fresh or any(heard.strip().rstrip(".") == message for heard in fresh))
+
+    def type_and_code(self, word, message):
+        self.type_word(word)
+        self.tab_to_coder(f"{word}: Tab to Coder")
+        self.press_coder(f"{word}: the results", message)
+
+    def read_result_fields(self, word):
+        """Tab through the three results, Orca saying each one's name and value, and on back to the word."""
+        for name, value in FIELDS:
+            self.settle()
+            self.press("Tab")
+            self.focus_step(f"Tab to {name}", says(name, value), name)
+        self.settle()
+        self.press("Tab")
+        self.focus_step("Tab back to the word", back_to_word(word), "Word")
+
+    def shift_tab_to_word(self, word):
+        self.focus_mode(word)
+        self.press("shift+Tab")
+        self.focus_step(f"{word}: Shift+Tab back to the word", back_to_word(word), "Word")
+
+    def english(self):
         """In an English browser: every result, the same message twice in a row too, and the result fields
         read back."""
-        open_page("en-US", "Word")
-        rounds = [("Hello", HELLO, True), ("abc1", ERREUR, False), ("Hello", HELLO, False)]
-        for word, message, read_fields in rounds:
-            type_and_code(word, message)
+        self.open_page("Word")
+        for word, message, read_fields in [("Hello", HELLO, True), ("abc1", ERREUR, False), ("Hello", HELLO, False)]:
+            self.type_and_code(word, message)
             if read_fields:
-                for name, value in FIELDS:
-                    settle()
-                    key("Tab")
-                    step(f"Tab to {name}", says(name, value), FOCUS_SECONDS * 3)
-                settle()
-                key("Tab")
-                step("Tab back to the word", back_to_word(word), FOCUS_SECONDS * 3)
+                self.read_result_fields(word)
             else:
-                focus_mode(word)
-                key("shift+Tab")
-                step(f"{word}: Shift+Tab back to the word", back_to_word(word), FOCUS_SECONDS * 3)
+                self.shift_tab_to_word(word)
         # The same message twice in a row: a second press of Coder, with the focus moved back to it.
-        settle()
-        key("Tab")
-        step("Tab to Coder again", says("Coder"), FOCUS_SECONDS * 3)
-        settle()
-        key("space")
-        step("Coder again: the same results",
-             lambda fresh: any(heard.strip().rstrip(".") == HELLO for heard in fresh))
+        self.settle()
+        self.tab_to_coder("Tab to Coder again")
+        self.press_coder("Coder again: the same results", HELLO)
 
+
+def one_try(engine, program, site, language):
+    """One try of the round in LANGUAGE: None when Orca said all it must, or what failed."""
     try:
-        speech.wait_for("Screen reader on.", ORCA_START_SECONDS, orca_ended)
-        reads_on_load = no_reading_on_load()
-        if language is None:
-            english()
-        else:
-            field, word, message = LANGUAGES[language]
-            open_page(language, field)
-            type_and_code(word, message)
-    except StepFailed as failure:
-        failures.append(str(failure))
-    except AssertionError as failure:
-        print(f"FAILED: {failure}")
-        failures.append(str(failure))
-    finally:
-        end_process(browser)
-        stop_orca(orca)
-        server.shutdown()
-        shutil.rmtree(scratch, ignore_errors=True)
-    if failures:
-        print(f"{engine}, {language or 'en-US'}: {len(failures)} failed: {failures}")
-        return 1
-    print(f"{engine}, {language or 'en-US'}: Orca said all it must")
-    return 0
+        Try(engine, program, site, language).run()
+    except TryFailed as failure:
+        print(f"{engine}, {language}: failed at {failure.step}: {failure.why}")
+        return failure
+    print(f"{engine}, {language}: Orca said all it must")
+    return None
 
 
-# Orca under a loaded machine now and then misses a focus move of the browser's that a run cannot go on from (a
-# Space on Qt's button, or a Shift+Tab, in browse mode, the new focus left unsaid): each browser's round, the
-# English one and each language's, is tried up to this many times, with an Orca and a browser of its own. A
-# page that does not speak fails every try.
+# A round that fails for a fault outside the project, which Orca's output or the browser's names, is tried
+# again with an Orca and a browser of its own, up to this many times in all; a failure that no output puts
+# down to such a fault is the page's, and fails the round at once.
 RUNS = 3
 
 
 def main():
-    failed = []
+    # Line by line, so that a test cut short by its time limit still shows how far it came.
+    sys.stdout.reconfigure(line_buffering=True)
     rounds = sys.argv[4:] or ["en-US", *LANGUAGES]
     unknown = [language for language in rounds if language != "en-US" and language not in LANGUAGES]
-    if unknown:
+    if len(sys.argv) < 4 or unknown:
         print(__doc__)
         return 2
+    engine, program, site = sys.argv[1], sys.argv[2], os.path.realpath(sys.argv[3])
+    failed = []
     for language in rounds:
         for run in range(1, RUNS + 1):
-            if one_run(None if language == "en-US" else language) == 0:
+            failure = one_try(engine, program, site, language)
+            if failure is None:
                 break
-            print(f"{language}: try {run} of {RUNS} failed")
-        else:
-            failed.append(language)
+            if failure.fault is None:
+                print(f"{language}: failed at its try {run}, for no fault outside the page that Orca's or the "
+                      f"browser's output names: not tried again")
+                failed.append(language)
+                break
+            if run == RUNS:
+                print(f"{language}: {failure.fault.name} in each of {RUNS} tries")
+                failed.append(language)
+                break
+            # One line, counted by CI's summary: the fault's name, then the evidence.
+            print(f"retried: {failure.fault.name}: {failure.fault.evidence} "
+                  f"[{engine}, {language}, at {failure.step}, try {run} of {RUNS}]")
     if failed:
-        print(f"failed in every try: {', '.join(failed)}")
+        print(f"failed: {', '.join(failed)}")
     return 1 if failed else 0
 
 

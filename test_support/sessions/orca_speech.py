@@ -114,6 +114,17 @@ class Speech:
                 return
             self._arrived.wait(min(changed + quiet, deadline) - now)
 
+    def log_mark(self):
+        """Where Orca's debug output has come to, for log_since."""
+        with self._arrived:
+            return len(self._lines)
+
+    def log_since(self, mark):
+        """Every line of Orca's debug output from MARK (a log_mark) on: what a test reads to tell why Orca did
+        not say something."""
+        with self._arrived:
+            return self._lines[mark:]
+
     def everything(self):
         """All that Orca has said, from its start."""
         with self._arrived:
