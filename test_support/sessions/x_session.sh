@@ -157,3 +157,40 @@ expect() {
         failures=$((failures + 1))
     fi
 }
+
+# Runs the command, which reads something and prints it, until it prints the expected text, for at most the
+# given seconds: what is read may not be there yet. Prints what it read last; fails unless that is the
+# expected text.
+read_until() {
+    local deadline=$((SECONDS + $1)) expected=$2 actual
+    shift 2
+    until actual=$("$@"); [[ "$actual" == "$expected" ]]; do
+        ((SECONDS < deadline)) || { printf '%s' "$actual"; return 1; }
+        sleep 0.1
+    done
+    printf '%s' "$actual"
+}
+
+# As expect, with what the command reads (read_until) once it reads the expected text, or last read in the
+# given seconds.
+expect_within() {
+    local seconds=$1 what=$2 expected=$3
+    shift 3
+    expect "$what" "$(read_until "$seconds" "$expected" "$@")" "$expected"
+}
+
+# Runs the command, which reads something and makes its checks of it with expect, again until none fails, for
+# at most the given seconds: for the checks of what must be read at once, as the parts of one page, where
+# those that expect a part's absence hold only once the others show the whole is there. Shows the checks of
+# the last run and counts its failures.
+expect_all_within() {
+    local deadline=$((SECONDS + $1)) log="$x_session_work/checks" missed
+    shift
+    while :; do
+        missed=$(failures=0; "$@" >"$log"; echo "$failures")
+        ((missed == 0 || SECONDS >= deadline)) && break
+        sleep 0.1
+    done
+    cat "$log"
+    failures=$((failures + missed))
+}

@@ -18,14 +18,24 @@ trap 'wine reg delete "HKCU\\Control Panel\\Desktop" /v LogPixels /f >/dev/null 
 unzip -q "$zip" -d "$x_session_work/unpacked"
 exe=$(find "$x_session_work/unpacked" -name tavrin.exe)
 failures=0
+# Succeeds once the probe reads the window's client area as width x height, give or take a pixel.
+size_near() {
+    window_present && read_probe_line || return 1
+    size_ok=$(( client_width - width <= 1 && width - client_width <= 1
+        && client_height - height <= 1 && height - client_height <= 1 ))
+    ((size_ok))
+}
 for dpi in 96 120 144 192; do
     set_wine_dpi "$dpi"
     launch_exe "$exe"
     # Qt scales by dpi / 96 and rounds to whole pixels.
     width=$(( (298 * dpi + 48) / 96 )) height=$(( (61 * dpi + 48) / 96 ))
-    size_ok=$(( ${client_width} - width <= 1 && width - ${client_width} <= 1 && ${client_height} - height <= 1 && height - ${client_height} <= 1 ))
+    size_ok=0
+    # The probe read again until the window is that size, or for 30 seconds; the clicks below go by its last
+    # line.
+    wait_until 30 size_near || true
     code_word Hello
-    coded=$(results)
+    coded=$(read_until 30 52/URYYB/91 results) || true
     if ((size_ok)) && [[ "$coded" == 52/URYYB/91 ]]; then
         echo "ok: $dpi dpi: client area ${client_width}x${client_height}, \"Hello\" gives $coded"
     else

@@ -28,11 +28,8 @@ if ! wait_until 30 popup_shown; then
     exit 1
 fi
 xdotool key i
-clipboard_changed() {
-    copied=$(xclip -o -selection clipboard 2>/dev/null || true)
-    [[ "$copied" != "$marker" ]]
-}
-wait_until 5 clipboard_changed || true
+clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
+copied=$(read_until 30 Bonjour clipboard) || true
 xdotool key Escape
 if [[ "$copied" == Bonjour ]]; then
     echo "ok: the context menu's French \"Copier\" copied the field's text"

@@ -12,11 +12,14 @@ setup=$1 control_texts=$4
 source "$(dirname "$0")/wine_session.sh" "$2" "$3"
 setup_title="Tavrin A=1 Setup"
 
+# Prints the texts of the installer's window's controls, one a line; none while it has no window.
+setup_texts() {
+    wine "$control_texts" "$setup_title" 2>/dev/null | tr -d '\r' || true
+}
 # Waits up to 30 seconds for the installer's window to show a control with the given text; prints its texts.
 page_with() {
     local deadline=$((SECONDS + 30)) texts
-    until texts=$(wine "$control_texts" "$setup_title" 2>/dev/null | tr -d '\r' || true)
-        grep -qxF -- "$1" <<<"$texts"; do
+    until texts=$(setup_texts); grep -qxF -- "$1" <<<"$texts"; do
         if ((SECONDS >= deadline)); then
             echo "no page with '$1'; the last one held:" >&2
             printf '%s\n' "$texts" >&2
@@ -33,20 +36,32 @@ press_enter() {
     xdotool key Return
 }
 
+# A page's checks are made of the texts read at once, again until they all hold: a page comes up control by
+# control, and what it must not show is absent from it only once it shows all it must.
+licence_checks() {
+    local licence
+    licence=$(setup_texts)
+    expect '"I Agree" on the licence page' "$(has "$licence" "I &Agree")" no
+    expect "the licence page says it need not be accepted" "$(has "$licence" "You need not accept this licence")" yes
+    expect "the footer names Tavrin A=1 1.0.0" "$(has "$licence" "Tavrin A=1 1.0.0")" yes
+    expect "the footer names Nullsoft" "$(has "$licence" Nullsoft)" no
+}
+# The Next button is relabelled "Finish" before the finish page's own controls are there.
+finish_checks() {
+    local finish
+    finish=$(setup_texts)
+    expect '"Run Tavrin A=1" on the finish page' "$(has "$finish" "Run Tavrin A=1")" yes
+    expect '"Finish" on the finish page' "$(has "$finish" "&Finish")" yes
+}
+
 wine "$setup" >"$x_session_work/setup.log" 2>&1 &
-licence=$(page_with "&Next >")
-expect '"I Agree" on the licence page' "$(has "$licence" "I &Agree")" no
-expect "the licence page says it need not be accepted" "$(has "$licence" "You need not accept this licence")" yes
-expect "the footer names Tavrin A=1 1.0.0" "$(has "$licence" "Tavrin A=1 1.0.0")" yes
-expect "the footer names Nullsoft" "$(has "$licence" Nullsoft)" no
+page_with "&Next >" >/dev/null
+expect_all_within 30 licence_checks
 press_enter
 page_with "Destination Folder" >/dev/null
 press_enter
-# The Next button is relabelled "Finish" before the finish page's own controls are there (once seen in CI):
-# the page is there when its check box is.
-finish=$(page_with "Run Tavrin A=1") || finish=""
-expect '"Run Tavrin A=1" on the finish page' "$(has "$finish" "Run Tavrin A=1")" yes
-expect '"Finish" on the finish page' "$(has "$finish" "&Finish")" yes
+# After the files are installed, which a loaded machine takes its time over.
+expect_all_within 120 finish_checks
 press_enter
 
 # Started by the installer, so waited for, not launched; closed through the window manager.

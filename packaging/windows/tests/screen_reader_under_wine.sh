@@ -42,11 +42,12 @@ done
 echo "client: $(head -n1 "$x_session_work/events")"
 
 code_word Hello
-expect '"Hello"' "$(results)" 52/URYYB/91
-for _ in $(seq 30); do
-    grep -q '^notification' "$x_session_work/events" && break
-    sleep 0.1
-done
+expect_within 30 '"Hello"' 52/URYYB/91 results
+# Until the client has the event, or Wine has logged the call it leaves unimplemented, delivering nothing.
+notified() {
+    grep -q '^notification' "$x_session_work/events" || grep -qF 'UiaRaiseNotificationEvent' "$x_session_work/program.log"
+}
+wait_until 30 notified || true
 
 if grep -q '^notification' "$x_session_work/events"; then
     expect "the notification event the client got" "$(grep '^notification' "$x_session_work/events" | head -n1)" \
@@ -67,23 +68,27 @@ fi
 # What a screen reader reads on its own, moving through the window: each control's type and name and, where
 # UI Automation answers for them, a field's value and whether it is read-only. Wine 10's client answers the
 # names, which come from Qt's provider, but not the Value pattern's properties ("?").
-fields=$(wine "$uia_client" "$title" fields | tr -d '\r')
-expect "the controls UI Automation lists" "$(wc -l <<<"$fields")" 5
-unanswered=0
-for row in "edit|${names[0]}|Hello|editable" "button|${names[1]}" "edit|${names[2]}|52|read-only" \
-    "edit|${names[3]}|URYYB|read-only" "edit|${names[4]}|91|read-only"; do
-    IFS='|' read -r type name value state <<<"$row"
-    line=$(awk -F '\t' -v type="$type" -v name="$name" '$1 == type && $2 == name' <<<"$fields")
-    expect "$type named '$name'" "$(grep -c . <<<"$line" || true)" 1
-    [[ -n "$value" ]] || continue
-    if [[ "$line" == *$'\t?' ]]; then
-        unanswered=$((unanswered + 1))
-    else
-        expect "$name's value" "$line" "$type"$'\t'"$name"$'\t'"$value"$'\t'"$state"
-    fi
-done
-((unanswered == 0)) || echo "note: UI Automation left the Value pattern of $unanswered fields unanswered"
-((failures == 0)) || printf '%s\n' "$fields"
+# The controls read at once, again until they read as expected.
+field_checks() {
+    local fields row type name value state line unanswered=0
+    fields=$(wine "$uia_client" "$title" fields | tr -d '\r')
+    expect "the controls UI Automation lists" "$(wc -l <<<"$fields")" 5
+    for row in "edit|${names[0]}|Hello|editable" "button|${names[1]}" "edit|${names[2]}|52|read-only" \
+        "edit|${names[3]}|URYYB|read-only" "edit|${names[4]}|91|read-only"; do
+        IFS='|' read -r type name value state <<<"$row"
+        line=$(awk -F '\t' -v type="$type" -v name="$name" '$1 == type && $2 == name' <<<"$fields")
+        expect "$type named '$name'" "$(grep -c . <<<"$line" || true)" 1
+        [[ -n "$value" ]] || continue
+        if [[ "$line" == *$'\t?' ]]; then
+            unanswered=$((unanswered + 1))
+        else
+            expect "$name's value" "$line" "$type"$'\t'"$name"$'\t'"$value"$'\t'"$state"
+        fi
+    done
+    ((unanswered == 0)) || echo "note: UI Automation left the Value pattern of $unanswered fields unanswered"
+    ((failures == 0)) || printf '%s\n' "$fields"
+}
+expect_all_within 30 field_checks
 
 close_by_close_box || failures=$((failures + 1))
 ((failures == 0)) || { cat "$x_session_work/program.log"; exit 1; }

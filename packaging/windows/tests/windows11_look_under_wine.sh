@@ -94,11 +94,10 @@ window_colour="0 0 128" field_colour="0 192 192" button_colour="128 128 255"
 text1_box=(4 4 185 24) command1_box=(194 18 37 25) text2_box=(236 4 59 25) text3_box=(4 34 185 23)
 text4_box=(236 32 59 25)
 
-for dpi in 96 144; do
-    set_wine_dpi "$dpi"
-    launch_exe "$exe"
-    # Away from the window, so that no control shows itself hovered.
-    xdotool mousemove 0 0
+# The checks of the window as it starts, on a settled screenshot; those of the coded word after them.
+start_checks() {
+    local strip control box_name colour least share_of_colour left top right bottom caption ink_left ink_right \
+        off_centre _
     settled_screenshot "start-$dpi"
     # The strips of window between the controls: above them, below them, and between the left column and the
     # button.
@@ -129,9 +128,9 @@ for dpi in 96 144; do
         off_centre=$(( (ink_left - left) - (right - 1 - ink_right) ))
         expect "$dpi dpi: the caption centred in the button (within 2 pixels)" "$(( off_centre * off_centre <= 4 ))" 1
     fi
-
-    code_word Hello
-    xdotool mousemove 0 0
+}
+coded_checks() {
+    local capitals ink ink_top ink_bottom em _
     settled_screenshot "coded-$dpi"
     # "URYYB" in 12 points: its capitals' height, from top to baseline, is 0.6 to 0.8 of the em, 16 pixels at
     # 96 dpi.
@@ -144,6 +143,19 @@ for dpi in 96 144; do
     em=$((16 * dpi / 96))
     expect "$dpi dpi: capitals of 12 points in Text3 ($capitals pixels for an em of $em)" \
         "$(( capitals * 10 >= em * 6 && capitals * 10 <= em * 8 ))" 1
+}
+
+# A window painted in part can be still for two screenshots: each set of checks is made again on a new one
+# until it holds, for at most 30 seconds.
+for dpi in 96 144; do
+    set_wine_dpi "$dpi"
+    launch_exe "$exe"
+    # Away from the window, so that no control shows itself hovered.
+    xdotool mousemove 0 0
+    expect_all_within 30 start_checks
+    code_word Hello
+    xdotool mousemove 0 0
+    expect_all_within 30 coded_checks
     close_and_expect_exit "$(x_window_of_exe)" "$program_pid" || failures=$((failures + 1))
 done
 ((failures == 0)) || { cat "$x_session_work/program.log"; exit 1; }

@@ -70,9 +70,31 @@ window_present() {
     [[ -n "$probe_line" ]]
 }
 
+# Prints how many windows titled " Tavrin A=1" show.
+windows_count() {
+    probe_windows | wc -l
+}
+
 # Succeeds when exactly the given number of windows titled " Tavrin A=1" show.
 windows_shown() {
-    (($(probe_windows | wc -l) == $1))
+    (($(windows_count) == $1))
+}
+
+# Sets, from the probe's line for the window in probe_line, client_width, client_height, client_x, client_y,
+# close_x, close_y, tool, minimize, maximize, sizable and appwindow.
+read_probe_line() {
+    local _
+    read -r _ client_width client_height client_x client_y close_x close_y tool minimize maximize sizable appwindow \
+        <<<"$probe_line"
+}
+
+# Each prints, from the probe, the window's client area as WIDTHxHEIGHT, and its frame's flags tool, appwindow,
+# minimize and maximize run together.
+client_area() {
+    window_present && read_probe_line && echo "${client_width}x${client_height}"
+}
+frame_flags() {
+    window_present && read_probe_line && echo "$tool$appwindow$minimize$maximize"
 }
 
 # Succeeds while the program shows a popup, such as a menu, beside its window.
@@ -91,9 +113,7 @@ launch_exe() {
         cat "$x_session_work/program.log"
         return 1
     fi
-    local _
-    read -r _ client_width client_height client_x client_y close_x close_y tool minimize maximize sizable appwindow \
-        <<<"$probe_line"
+    read_probe_line
 }
 
 click_at() {
@@ -150,9 +170,15 @@ results() {
     echo "$(field_text "${text2[@]}")/$(field_text "${text3[@]}")/$(field_text "${text4[@]}")"
 }
 
-# Prints the X window that Wine made for the program's window.
+# Prints the X window that Wine made for the program's window, waiting up to 30 seconds for it to be mapped;
+# fails if it is not.
 x_window_of_exe() {
-    xdotool search --onlyvisible --name "^$title\$" | head -n1
+    local deadline=$((SECONDS + 30)) window
+    until window=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n1); [[ -n "$window" ]]; do
+        ((SECONDS < deadline)) || { echo "no X window titled '$title' within 30 s" >&2; return 1; }
+        sleep 0.1
+    done
+    echo "$window"
 }
 
 # Waits up to 5 seconds for the X window to become the active one; fails if it does not.

@@ -15,28 +15,29 @@ unzip -q "$zip" -d "$x_session_work/unpacked"
 launch_exe "$(find "$x_session_work/unpacked" -name tavrin.exe)"
 
 echo "ok: a window titled '$title' appeared"
-expect "client area" "${client_width}x${client_height}" 298x61
-expect "tool window with a task-bar button, no minimize box, no maximize box" "$tool$appwindow$minimize$maximize" 1100
+expect_within 30 "client area" 298x61 client_area
+expect_within 30 "tool window with a task-bar button, no minimize box, no maximize box" 1100 frame_flags
 
 # The X window Wine makes for it: in the task bar and the pager, with the program's icon, active at start.
-x_window=$(x_window_of_exe)
-expect "X window kept out of the task bar or pager" \
-    "$(xprop -id "$x_window" _NET_WM_STATE | grep -c 'SKIP_TASKBAR\|SKIP_PAGER' || true)" 0
-icons=$(xprop -id "$x_window" _NET_WM_ICON | grep -c 'Icon (' || true)
-expect "X window has an icon" "$((icons > 0))" 1
+x_window=$(x_window_of_exe) || { echo "FAILED: no X window for the program's window"; exit 1; }
+has_icon() { echo $(($(xprop -id "$x_window" _NET_WM_ICON | grep -c 'Icon (' || true) > 0)); }
+expect_within 30 "X window has an icon" 1 has_icon
 if wait_until_active "$x_window"; then echo "ok: active at start"; else expect "active at start" no yes; fi
+# Read once the window manager has taken the window, as the active one: kept out of the task bar or pager, it
+# would be so by then.
+skipping() { xprop -id "$x_window" _NET_WM_STATE | grep -c 'SKIP_TASKBAR\|SKIP_PAGER' || true; }
+expect_within 30 "X window kept out of the task bar or pager" 0 skipping
 xdotool type --delay 20 Hello
 click_at "${command1[@]}"
-expect '"Hello" typed right after start' "$(results)" 52/URYYB/91
+expect_within 30 '"Hello" typed right after start' 52/URYYB/91 results
 
 code_word Hello
-expect '"Hello"' "$(results)" 52/URYYB/91
+expect_within 30 '"Hello"' 52/URYYB/91 results
 code_word abc1
-expect '"abc1"' "$(results)" Erreur//
+expect_within 30 '"abc1"' Erreur// results
 
 paste_word "$(printf 'A%.0s' $(seq 32768))"
-wait_until 30 windows_shown 2 || true
-expect "windows after 32768 letters" "$(probe_windows | wc -l)" 2
+expect_within 30 "windows after 32768 letters" 2 windows_count
 # The keys below go to the message box once it, not the window, is the active one.
 message_box_active() {
     local active
@@ -45,14 +46,14 @@ message_box_active() {
 }
 wait_until 30 message_box_active || true
 # Qt's message boxes copy their title, text and buttons on ctrl+c.
-expect "message box text" "$(copy_focused | grep -c '^A length or a letter sum went past 32767')" 1
+message_box_says() { copy_focused | grep -c '^A length or a letter sum went past 32767' || true; }
+expect_within 30 "message box text" 1 message_box_says
 xdotool key Return
-wait_until 30 windows_shown 1 || true
-expect "windows once the message box is closed" "$(probe_windows | wc -l)" 1
+expect_within 30 "windows once the message box is closed" 1 windows_count
 # And the clicks below to the window once it is the active one again.
 wait_until_active "$x_window" || true
 code_word Hello
-expect '"Hello" after the overflow' "$(results)" 52/URYYB/91
+expect_within 30 '"Hello" after the overflow' 52/URYYB/91 results
 
 if close_by_close_box; then echo "ok: closed through the close box, status 0"; else failures=$((failures + 1)); fi
 ((failures == 0)) || { cat "$x_session_work/program.log"; exit 1; }
