@@ -146,6 +146,12 @@ def main():
             document = wait_for(page, "the page in the browser's tree", LOAD_SECONDS)
             enable = wait_for(lambda: find_in(document, pyatspi.ROLE_PUSH_BUTTON, ENABLE),
                               f"Qt's {ENABLE!r} button", LOAD_SECONDS)
+            # A click on the page's heading first, as a user's into the page: the browser's own controls (the
+            # address bar that MiniBrowser may focus as it starts) then leave the keys to the page.
+            heading = wait_for(lambda: find_in(document, pyatspi.ROLE_HEADING, "Tavrin A=1"), "the page's heading")
+            box = heading.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            subprocess.run(["xdotool", "mousemove", str(box.x + box.width // 2), str(box.y + box.height // 2),
+                            "click", "1"], check=True)
             # Its keyboard focus and a Space, as Orca's user presses it: Firefox's press action on it clicks at
             # its place, where the window's canvas is over it, and misses it.
             enable.queryComponent().grabFocus()
@@ -155,8 +161,7 @@ def main():
                 try:
                     found = wait_for(lambda: controls(document), "the mirror's controls", PRESS_SECONDS)
                 except AssertionError:
-                    # The button goes once it has been pressed: still there, the key did not reach it (WebKitGTK
-                    # can take a key sent just after the focus moved for the element the focus left), and a
+                    # The button goes once it has been pressed: still there, the key did not reach it, and a
                     # user who heard nothing happen presses it again. Gone, the press was taken and the
                     # mirror did not come: the page's fault, which the wait below reports.
                     if not find_in(document, pyatspi.ROLE_PUSH_BUTTON, ENABLE):
