@@ -147,11 +147,13 @@ def main():
             enable = wait_for(lambda: find_in(document, pyatspi.ROLE_PUSH_BUTTON, ENABLE),
                               f"Qt's {ENABLE!r} button", LOAD_SECONDS)
             # A click on the page's heading first, as a user's into the page: the browser's own controls (the
-            # address bar that MiniBrowser may focus as it starts) then leave the keys to the page.
+            # address bar that MiniBrowser may focus as it starts) then leave the keys to the page. Where the
+            # browser tells no place on the screen (Firefox), its keys go to the page it has opened.
             heading = wait_for(lambda: find_in(document, pyatspi.ROLE_HEADING, "Tavrin A=1"), "the page's heading")
             box = heading.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-            subprocess.run(["xdotool", "mousemove", str(box.x + box.width // 2), str(box.y + box.height // 2),
-                            "click", "1"], check=True)
+            if box.x >= 0 and box.y >= 0 and box.width > 0 and box.height > 0:
+                subprocess.run(["xdotool", "mousemove", str(box.x + box.width // 2), str(box.y + box.height // 2),
+                                "click", "1"], check=True)
             # Its keyboard focus and a Space, as Orca's user presses it: Firefox's press action on it clicks at
             # its place, where the window's canvas is over it, and misses it.
             enable.queryComponent().grabFocus()
