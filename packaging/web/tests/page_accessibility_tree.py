@@ -163,16 +163,15 @@ def main():
                 try:
                     found = wait_for(lambda: controls(document), "the mirror's controls", PRESS_SECONDS)
                 except AssertionError:
-                    # The button goes once it has been pressed: still there, the key did not reach it, and a
-                    # user who heard nothing happen presses it again. Gone, the press was taken and the
+                    # The button goes once it has been pressed: still there, the key did not reach it, and it
+                    # is pressed through its own action, as Orca does in browse mode. Gone, the press was taken and the
                     # mirror did not come: the page's fault, which the wait below reports.
                     if not find_in(document, pyatspi.ROLE_PUSH_BUTTON, ENABLE):
                         raise
                     print(f"retried: the Space did not reach Qt's {ENABLE!r} button, which is still there "
-                          f"(focused: {enable.getState().contains(pyatspi.STATE_FOCUSED)}); pressed again")
-                    enable.queryComponent().grabFocus()
-                    wait_for(lambda: enable.getState().contains(pyatspi.STATE_FOCUSED), f"the focus on {ENABLE!r}")
-                    key("space")
+                          f"(focused: {enable.getState().contains(pyatspi.STATE_FOCUSED)}); pressed through its "
+                          f"action {enable.queryAction().getName(0)!r}")
+                    enable.queryAction().doAction(0)
                 found = wait_for(lambda: controls(document), "the mirror's controls", LOAD_SECONDS)
             except AssertionError:
                 missing = [f"{pyatspi.Atspi.role_get_name(role)} {name!r}" for role, name, _, _ in CONTROLS
