@@ -176,7 +176,13 @@ def main():
             except AssertionError:
                 missing = [f"{pyatspi.Atspi.role_get_name(role)} {name!r}" for role, name, _, _ in CONTROLS
                            if not find_in(document, role, name)]
-                raise AssertionError(f"no {', '.join(missing)} in the page") from None
+                seen = []
+                for accessible in descendants(document):
+                    try:
+                        seen.append(f"{accessible.getRoleName()} {accessible.name!r}")
+                    except GLib.GError:
+                        continue
+                raise AssertionError(f"no {', '.join(missing)} in the page; it holds: {', '.join(seen)}") from None
             check_controls(engine, found, failures)
             print(f"opened: {values(found)}")
             if values(found) != EMPTY:
