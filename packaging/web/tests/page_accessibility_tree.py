@@ -146,6 +146,11 @@ def main():
             document = wait_for(page, "the page in the browser's tree", LOAD_SECONDS)
             enable = wait_for(lambda: find_in(document, pyatspi.ROLE_PUSH_BUTTON, ENABLE),
                               f"Qt's {ENABLE!r} button", LOAD_SECONDS)
+            # Once the page has started, its whole faces added: it then registers its service worker. The
+            # faces change every widget's font, and in Debian 12's WebKitGTK a press of Qt's button in that
+            # moment left the mirror off and the button there, deaf to more presses (docs/web.md).
+            wait_for(lambda: any(request["path"].endswith("/service-worker.js") for request in origin.requests()),
+                     "the page to have started (its service worker asked for)", LOAD_SECONDS)
             # A click on the page's heading first, as a user's into the page: the browser's own controls (the
             # address bar that MiniBrowser may focus as it starts) then leave the keys to the page. Where the
             # browser tells no place on the screen (Firefox), its keys go to the page it has opened.
