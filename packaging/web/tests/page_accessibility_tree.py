@@ -26,7 +26,7 @@ from accessibility_client import let_events_in, states, text_of, wait_for  # noq
 from desktop_browser import browser_command  # noqa: E402
 from gi.repository import Gio, GLib  # noqa: E402
 from orca_speech import end_process, key  # noqa: E402
-from page_support import FOLDER, served  # noqa: E402
+from page_support import FOLDER, precached, served  # noqa: E402
 
 TITLE = "Tavrin A=1"
 ENABLE = "Enable Screen Reader"
@@ -146,11 +146,14 @@ def main():
             document = wait_for(page, "the page in the browser's tree", LOAD_SECONDS)
             enable = wait_for(lambda: find_in(document, pyatspi.ROLE_PUSH_BUTTON, ENABLE),
                               f"Qt's {ENABLE!r} button", LOAD_SECONDS)
-            # Once the page has started, its whole faces added: it then registers its service worker. The
-            # faces change every widget's font, and in Debian 12's WebKitGTK a press of Qt's button in that
-            # moment left the mirror off and the button there, deaf to more presses (docs/web.md).
-            wait_for(lambda: any(request["path"].endswith("/service-worker.js") for request in origin.requests()),
-                     "the page to have started (its service worker asked for)", LOAD_SECONDS)
+            # Once the page has started and settled: its whole faces added, it registers its service worker,
+            # which then takes every file it keeps. The faces change every widget's font, and in Debian 12's
+            # WebKitGTK a press of Qt's button in the moments after that left the mirror off and the button
+            # there, deaf to more presses (docs/web.md).
+            kept = {f"/{FOLDER}/{name}" for name in precached(site)}
+            wait_for(lambda: kept <= {request["path"] for request in origin.requests()
+                                      if request["referer"].endswith("/service-worker.js")},
+                     "the page to have started and its worker to have taken its files", LOAD_SECONDS)
             # A click on the page's heading first, as a user's into the page: the browser's own controls (the
             # address bar that MiniBrowser may focus as it starts) then leave the keys to the page. Where the
             # browser tells no place on the screen (Firefox), its keys go to the page it has opened.
