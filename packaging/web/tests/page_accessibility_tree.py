@@ -158,10 +158,14 @@ def main():
             # address bar that MiniBrowser may focus as it starts) then leave the keys to the page. Where the
             # browser tells no place on the screen (Firefox), its keys go to the page it has opened.
             heading = wait_for(lambda: find_in(document, pyatspi.ROLE_HEADING, "Tavrin A=1"), "the page's heading")
-            box = heading.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-            if box.x >= 0 and box.y >= 0 and box.width > 0 and box.height > 0:
-                subprocess.run(["xdotool", "mousemove", str(box.x + box.width // 2), str(box.y + box.height // 2),
-                                "click", "1"], check=True)
+
+            def click_heading():
+                box = heading.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                if box.x >= 0 and box.y >= 0 and box.width > 0 and box.height > 0:
+                    subprocess.run(["xdotool", "mousemove", str(box.x + box.width // 2),
+                                    str(box.y + box.height // 2), "click", "1"], check=True)
+
+            click_heading()
             # Its keyboard focus and a Space, as Orca's user presses it: Firefox's press action on it clicks at
             # its place, where the window's canvas is over it, and misses it.
             enable.queryComponent().grabFocus()
@@ -180,6 +184,7 @@ def main():
                           f"(focused: {enable.getState().contains(pyatspi.STATE_FOCUSED)}); pressed through its "
                           f"action {enable.queryAction().getName(0)!r}")
                     enable.queryAction().doAction(0)
+                    click_heading()
                 found = wait_for(lambda: controls(document), "the mirror's controls", LOAD_SECONDS)
             except AssertionError:
                 missing = [f"{pyatspi.Atspi.role_get_name(role)} {name!r}" for role, name, _, _ in CONTROLS
