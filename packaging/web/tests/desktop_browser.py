@@ -28,4 +28,7 @@ def browser_command(engine, program, profile, url, language):
                 prefs.write(f'user_pref("{name}", {value});\n')
         return [program, "--no-remote", "--profile", profile, url], {"GNOME_ACCESSIBILITY": "1"}
     # MiniBrowser's web process sandbox (bubblewrap) needs user namespaces, which a Debian root may not give.
-    return [program, url], {"WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS": "1"}
+    # No GPU in the session's X display: WebKit's software paths, as the page's WebKit tests take them
+    # (engines.py), and as on a machine without one.
+    return [program, url], {"WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS": "1", "WEBKIT_DISABLE_COMPOSITING_MODE": "1",
+                            "LIBGL_ALWAYS_SOFTWARE": "1"}
