@@ -26,7 +26,7 @@ from accessibility_client import let_events_in, states, text_of, wait_for  # noq
 from desktop_browser import browser_command  # noqa: E402
 from gi.repository import Gio, GLib  # noqa: E402
 from orca_speech import end_process, key  # noqa: E402
-from page_support import FOLDER, precached, served  # noqa: E402
+from page_support import FOLDER, served  # noqa: E402
 
 TITLE = "Tavrin A=1"
 ENABLE = "Enable Screen Reader"
@@ -45,8 +45,6 @@ EMPTY = ("", "", "", "")
 HELLO = ("Hello", "52", "URYYB", "91")
 # A browser takes a few seconds to start and load the page and Qt; a loaded machine many more.
 LOAD_SECONDS = 90
-# How long the mirror may take to come after the press on Qt's button before the press is taken for lost.
-PRESS_SECONDS = 15
 
 
 def descendants(accessible):
@@ -146,45 +144,12 @@ def main():
             document = wait_for(page, "the page in the browser's tree", LOAD_SECONDS)
             enable = wait_for(lambda: find_in(document, pyatspi.ROLE_PUSH_BUTTON, ENABLE),
                               f"Qt's {ENABLE!r} button", LOAD_SECONDS)
-            # Once the page has started and settled: its whole faces added, it registers its service worker,
-            # which then takes every file it keeps. The faces change every widget's font, and in Debian 12's
-            # WebKitGTK a press of Qt's button in the moments after that left the mirror off and the button
-            # there, deaf to more presses (docs/web.md).
-            kept = {f"/{FOLDER}/{name}" for name in precached(site)}
-            wait_for(lambda: kept <= {request["path"] for request in origin.requests()
-                                      if request["referer"].endswith("/service-worker.js")},
-                     "the page to have started and its worker to have taken its files", LOAD_SECONDS)
-            # A click on the page's heading first, as a user's into the page: the browser's own controls (the
-            # address bar that MiniBrowser may focus as it starts) then leave the keys to the page. Where the
-            # browser tells no place on the screen (Firefox), its keys go to the page it has opened.
-            heading = wait_for(lambda: find_in(document, pyatspi.ROLE_HEADING, "Tavrin A=1"), "the page's heading")
-
-            def click_heading():
-                box = heading.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-                if box.x >= 0 and box.y >= 0 and box.width > 0 and box.height > 0:
-                    subprocess.run(["xdotool", "mousemove", str(box.x + box.width // 2),
-                                    str(box.y + box.height // 2), "click", "1"], check=True)
-
-            click_heading()
             # Its keyboard focus and a Space, as Orca's user presses it: Firefox's press action on it clicks at
             # its place, where the window's canvas is over it, and misses it.
             enable.queryComponent().grabFocus()
             wait_for(lambda: enable.getState().contains(pyatspi.STATE_FOCUSED), f"the focus on {ENABLE!r}")
             key("space")
             try:
-                try:
-                    found = wait_for(lambda: controls(document), "the mirror's controls", PRESS_SECONDS)
-                except AssertionError:
-                    # The button goes once it has been pressed: still there, the key did not reach it, and it
-                    # is pressed through its own action, as Orca does in browse mode. Gone, the press was taken and the
-                    # mirror did not come: the page's fault, which the wait below reports.
-                    if not find_in(document, pyatspi.ROLE_PUSH_BUTTON, ENABLE):
-                        raise
-                    print(f"retried: the Space did not reach Qt's {ENABLE!r} button, which is still there "
-                          f"(focused: {enable.getState().contains(pyatspi.STATE_FOCUSED)}); pressed through its "
-                          f"action {enable.queryAction().getName(0)!r}")
-                    enable.queryAction().doAction(0)
-                    click_heading()
                 found = wait_for(lambda: controls(document), "the mirror's controls", LOAD_SECONDS)
             except AssertionError:
                 missing = [f"{pyatspi.Atspi.role_get_name(role)} {name!r}" for role, name, _, _ in CONTROLS
