@@ -28,7 +28,19 @@ def browser_command(engine, program, profile, url, language):
                 prefs.write(f'user_pref("{name}", {value});\n')
         return [program, "--no-remote", "--profile", profile, url], {"GNOME_ACCESSIBILITY": "1"}
     # MiniBrowser's web process sandbox (bubblewrap) needs user namespaces, which a Debian root may not give.
-    # No GPU in the session's X display: WebKit's software paths, as the page's WebKit tests take them
-    # (engines.py), and as on a machine without one.
-    return [program, url], {"WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS": "1", "WEBKIT_DISABLE_COMPOSITING_MODE": "1",
-                            "LIBGL_ALWAYS_SOFTWARE": "1"}
+    environment = {"WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS": "1"}
+    if debian_release() == "bookworm":
+        # Debian 12's WebKitGTK, compositing on the session's display, which has no GPU, now and then stops
+        # drawing the page (docs/web.md): its software paths, as the page's WebKit tests take them.
+        environment.update(WEBKIT_DISABLE_COMPOSITING_MODE="1", LIBGL_ALWAYS_SOFTWARE="1")
+    return [program, url], environment
+
+
+def debian_release():
+    """The code name of the machine's Debian release, or None."""
+    try:
+        with open("/etc/os-release", encoding="utf-8") as release:
+            fields = dict(line.rstrip("\n").split("=", 1) for line in release if "=" in line)
+    except OSError:
+        return None
+    return fields.get("VERSION_CODENAME", "").strip('"') or None
