@@ -24,7 +24,8 @@ document.documentElement.lang = self.tavrinLanguage;
 for (const id of ["summary", "free_software", "licences", "source"]) {
   document.getElementById(id.replaceAll("_", "-")).textContent = self.tavrinWords[id];
 }
-document.getElementById("status").textContent = self.tavrinWords.loading;
+const status = document.getElementById("status");
+status.textContent = self.tavrinWords.loading;
 document.documentElement.classList.remove("words-pending");
 
 // A browser without streams leaves the download to the program's own loader.
@@ -35,7 +36,7 @@ if (typeof WebAssembly === "object" && typeof TransformStream === "function") {
   const counted = (body) => {
     let received = 0;
     bar.value = 0;
-    document.getElementById("status").textContent = self.tavrinWords.loading;
+    status.textContent = self.tavrinWords.loading;
     return new Response(body.pipeThrough(new TransformStream({
       transform(chunk, stream) {
         received += chunk.byteLength;
@@ -43,7 +44,7 @@ if (typeof WebAssembly === "object" && typeof TransformStream === "function") {
         stream.enqueue(chunk);
       },
       flush() {
-        document.getElementById("status").textContent = self.tavrinWords.starting;
+        status.textContent = self.tavrinWords.starting;
         bar.removeAttribute("value");
       },
     })), { headers: { "Content-Type": "application/wasm" } });
