@@ -46,8 +46,8 @@ class Compresses(Handler):
         return body
 
 
-# Each case: its server (Handler, page_support's, sends every file as it is), what it does to the gzip file in the copy it serves (None: nothing), and the program's
-# requests the page must make of it.
+# Each case: its server (page_support's Handler sends every file as it is), what it does to the gzip file in
+# the copy it serves (None: nothing), and the program's requests the page must make of it.
 CASES = [
     ("a server that sends every file as it is", Handler, None, [f"HEAD {PROGRAM}", f"GET {PROGRAM}.gz"]),
     ("a server that labels .gz files gzip-encoded", LabelsGzip, None, [f"HEAD {PROGRAM}", f"GET {PROGRAM}.gz"]),
